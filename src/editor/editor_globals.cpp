@@ -1,0 +1,9 @@
+#include "editor/editor_globals.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace sr {
+
+void EditorGlobals::dump(nlohmann::json& /*out*/) const {}
+
+}  // namespace sr

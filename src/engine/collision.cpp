@@ -1,0 +1,162 @@
+#include "engine/collision.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/instance.hpp"
+#include "engine/real.hpp"
+
+namespace sr {
+namespace {
+
+// World point -> frame pixel coordinates of the shape.
+inline void to_frame(const Shape& s, double px, double py, double& fx, double& fy) {
+    const double dx = px - s.x, dy = py - s.y;
+    const double lx = dx * s.cosa - dy * s.sina;
+    const double ly = dx * s.sina + dy * s.cosa;
+    fx = lx / s.xscale + s.xorig;
+    fy = ly / s.yscale + s.yorig;
+}
+
+// Frame pixel coordinates -> world point.
+inline void to_world(const Shape& s, double fx, double fy, double& wx, double& wy) {
+    const double lx = (fx - s.xorig) * s.xscale, ly = (fy - s.yorig) * s.yscale;
+    wx = s.x + lx * s.cosa + ly * s.sina;
+    wy = s.y - lx * s.sina + ly * s.cosa;
+}
+
+Box world_box(const Shape& s) {
+    const Mask& m = *s.mask;
+    const double fx[4] = {double(m.left), double(m.right + 1), double(m.right + 1), double(m.left)};
+    const double fy[4] = {double(m.top), double(m.top), double(m.bottom + 1), double(m.bottom + 1)};
+    Box b{1e300, 1e300, -1e300, -1e300};
+    for (int i = 0; i < 4; ++i) {
+        double wx, wy;
+        to_world(s, fx[i], fy[i], wx, wy);
+        b.left = std::min(b.left, wx);
+        b.right = std::max(b.right, wx);
+        b.top = std::min(b.top, wy);
+        b.bottom = std::max(b.bottom, wy);
+    }
+    return b;
+}
+
+bool axis_aligned_box(const Shape& s) { return s.mask->box && real_zero(s.sina); }
+
+Box intersect(const Box& a, const Box& b) {
+    return Box{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+               std::min(a.bottom, b.bottom)};
+}
+
+// Calls fn(cx, cy) for the centre of every whole pixel of the world whose centre lies inside box;
+// stops when fn returns true.
+template <class F>
+bool any_pixel_centre(const Box& box, F fn) {
+    const long x0 = static_cast<long>(std::ceil(box.left - 0.5));
+    const long x1 = static_cast<long>(std::floor(box.right - 0.5));
+    const long y0 = static_cast<long>(std::ceil(box.top - 0.5));
+    const long y1 = static_cast<long>(std::floor(box.bottom - 0.5));
+    for (long j = y0; j <= y1; ++j) {
+        const double cy = j + 0.5;
+        if (cy >= box.bottom) continue;
+        for (long i = x0; i <= x1; ++i) {
+            const double cx = i + 0.5;
+            if (cx >= box.right) continue;
+            if (fn(cx, cy)) return true;
+        }
+    }
+    return false;
+}
+
+// Strict overlap of two continuous boxes (touching edges do not overlap).
+bool boxes_overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+bool Shape::contains(double px, double py) const {
+    if (!valid()) return false;
+    if (px < box.left || px >= box.right || py < box.top || py >= box.bottom) return false;
+    double fx, fy;
+    to_frame(*this, px, py, fx, fy);
+    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+    return mask->at(ix, iy);
+}
+
+Shape instance_shape_at(const Assets& assets, const Instance& inst, double at_x, double at_y) {
+    Shape s;
+    const SpriteId id = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
+    const SpriteInfo* info = assets.sprite_info(id);
+    if (!info || info->mask_count() == 0) return s;
+    int frame = 0;
+    if (info->mask_count() > 1 && std::isfinite(inst.image_index)) {
+        const long n = info->mask_count();
+        long f = static_cast<long>(std::floor(inst.image_index)) % n;
+        if (f < 0) f += n;
+        frame = static_cast<int>(f);
+    }
+    s.mask = info->mask(frame);
+    s.x = at_x;
+    s.y = at_y;
+    s.xorig = info->xorig;
+    s.yorig = info->yorig;
+    s.xscale = inst.image_xscale;
+    s.yscale = inst.image_yscale;
+    const double a = deg_to_rad(inst.image_angle);
+    s.cosa = std::cos(a);
+    s.sina = std::sin(a);
+    if (real_zero(s.sina)) s.sina = 0;
+    if (real_zero(s.cosa)) s.cosa = 0;
+    if (s.valid()) s.box = world_box(s);
+    return s;
+}
+
+Shape instance_shape(const Assets& assets, const Instance& inst) {
+    return instance_shape_at(assets, inst, inst.x, inst.y);
+}
+
+Box instance_box(const Assets& assets, const Instance& inst) {
+    Shape s = instance_shape(assets, inst);
+    if (s.valid()) return s.box;
+    return Box{inst.x, inst.y, inst.x, inst.y};
+}
+
+bool shapes_meet(const Shape& a, const Shape& b) {
+    if (!a.valid() || !b.valid() || !boxes_overlap(a.box, b.box)) return false;
+    if (axis_aligned_box(a) && axis_aligned_box(b)) return true;
+    const Box both = intersect(a.box, b.box);
+    return any_pixel_centre(both, [&](double cx, double cy) {
+        return a.contains(cx, cy) && b.contains(cx, cy);
+    });
+}
+
+bool instances_meet(const Assets& assets, const Instance& a, const Instance& b) {
+    return shapes_meet(instance_shape(assets, a), instance_shape(assets, b));
+}
+
+bool shape_meets_point(const Shape& s, double px, double py) { return s.contains(px, py); }
+
+bool shape_meets_circle(const Shape& s, double cx, double cy, double r) {
+    if (!s.valid()) return false;
+    if (r <= 0.5) return s.contains(cx, cy);
+    const Box cb{cx - r, cy - r, cx + r, cy + r};
+    if (!boxes_overlap(s.box, cb)) return false;
+    if (s.contains(cx, cy)) return true;
+    const double r2 = r * r;
+    return any_pixel_centre(intersect(s.box, cb), [&](double px, double py) {
+        const double dx = px - cx, dy = py - cy;
+        return dx * dx + dy * dy <= r2 && s.contains(px, py);
+    });
+}
+
+bool shape_meets_rect(const Shape& s, double x1, double y1, double x2, double y2) {
+    if (!s.valid()) return false;
+    const Box rb{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    if (!boxes_overlap(s.box, rb)) return false;
+    if (axis_aligned_box(s)) return true;
+    return any_pixel_centre(intersect(s.box, rb),
+                            [&](double px, double py) { return s.contains(px, py); });
+}
+
+}  // namespace sr

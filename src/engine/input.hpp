@@ -1,0 +1,127 @@
+#pragma once
+// The input of one step, as the game's handlers and updates read it. The platform's input source
+// reports raw state once per step; the runtime turns it into presses, holds and releases and maps
+// touch positions from screen space into the world through the view of that moment.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sr {
+
+enum class Key : std::uint8_t {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+    Space, Enter, Backspace, Escape, Tab, Delete, Home, End,
+    Up, Down, Left, Right,
+    Shift, Control, Alt,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Count
+};
+
+// Name of a key as the runner's scripts write it ("up", "space", "backspace", "f", "f1").
+std::string_view key_name(Key k);
+Key key_from_name(std::string_view name);  // Key::None when unknown
+
+inline constexpr int TOUCH_POINTS = 2;
+
+struct TouchPoint {
+    bool held = false;      // down in this step
+    bool pressed = false;   // went down in this step
+    bool released = false;  // went up in this step
+    double x = 0, y = 0;    // screen space, 800 x 480
+    double wx = 0, wy = 0;  // the same point in the world, through the view
+};
+
+struct KeyEvent {
+    Key key = Key::None;
+    bool pressed = true;  // false: released
+};
+
+// What an input source reports for one step.
+struct RawInput {
+    struct Touch {
+        bool held = false;
+        double x = 0, y = 0;  // screen space
+    };
+    std::array<Touch, TOUCH_POINTS> touches{};
+    std::vector<KeyEvent> keys;  // in the order they happened
+    std::string text;            // characters typed (UTF-8), backspaces already excluded
+    int backspaces = 0;          // backspace presses that edit the typed-text buffer
+    int wheel = 0;               // +1 per notch up, -1 per notch down
+    bool right_held = false;
+    bool middle_held = false;
+    bool resumed_from_background = false;
+    bool close_requested = false;
+};
+
+class Input {
+public:
+    const TouchPoint& touch(int i) const { return touches_[clamp_touch(i)]; }
+    // A press or release that a handler consumed reads as not happening for later handlers and
+    // updates of the same step.
+    bool touch_pressed(int i) const { return touch(i).pressed && !press_consumed_[clamp_touch(i)]; }
+    bool touch_released(int i) const {
+        return touch(i).released && !release_consumed_[clamp_touch(i)];
+    }
+    bool touch_held(int i) const { return touch(i).held; }
+    void consume_touch_press(int i) { press_consumed_[clamp_touch(i)] = true; }
+    void consume_touch_release(int i) { release_consumed_[clamp_touch(i)] = true; }
+    bool touch_press_consumed(int i) const { return press_consumed_[clamp_touch(i)]; }
+
+    bool key_held(Key k) const { return held_[idx(k)]; }
+    bool key_pressed(Key k) const { return pressed_[idx(k)] && !key_consumed_[idx(k)]; }
+    bool key_released(Key k) const { return released_[idx(k)]; }
+    void consume_key(Key k) { key_consumed_[idx(k)] = true; }
+    bool key_consumed(Key k) const { return key_consumed_[idx(k)]; }
+    const std::vector<KeyEvent>& key_events() const { return key_events_; }
+
+    bool right_pressed() const { return right_pressed_; }
+    bool right_held() const { return right_held_; }
+    bool middle_held() const { return middle_held_; }
+    int wheel() const { return wheel_; }
+
+    // The typed-text buffer: typed characters are appended, a backspace removes the last one.
+    // The game reads and empties it as it likes.
+    std::string& text() { return text_; }
+    const std::string& text() const { return text_; }
+
+    // True in the step after the program came back from the background.
+    bool paused_in_background() const { return resumed_; }
+    bool close_requested() const { return close_requested_; }
+
+    // Whether a quick second tap also counts as a right-button press (phones do so by default;
+    // the game switches it off at start).
+    bool double_tap_is_right = true;
+
+    // Applies one step's raw report. view_* give the world rectangle shown by the view, so touch
+    // positions can be mapped into the world.
+    void begin_step(const RawInput& raw, double view_x, double view_y, double view_w,
+                    double view_h);
+    // Maps a screen-space point into the world through the given view rectangle.
+    static void screen_to_world(double sx, double sy, double vx, double vy, double vw, double vh,
+                                double& wx, double& wy);
+
+private:
+    static int clamp_touch(int i) { return i < 0 ? 0 : i >= TOUCH_POINTS ? TOUCH_POINTS - 1 : i; }
+    static std::size_t idx(Key k) { return static_cast<std::size_t>(k); }
+    static constexpr std::size_t KEYS = static_cast<std::size_t>(Key::Count);
+
+    std::array<TouchPoint, TOUCH_POINTS> touches_{};
+    std::array<bool, TOUCH_POINTS> press_consumed_{}, release_consumed_{};
+    std::array<bool, KEYS> held_{}, pressed_{}, released_{}, key_consumed_{};
+    std::vector<KeyEvent> key_events_;
+    bool right_pressed_ = false, right_held_ = false, middle_held_ = false;
+    int wheel_ = 0;
+    std::string text_;
+    bool resumed_ = false, close_requested_ = false;
+    // double-tap detection
+    int steps_since_last_tap_ = 1000;
+};
+
+// Removes the last UTF-8 character of s (no-op when empty).
+void utf8_pop_back(std::string& s);
+
+}  // namespace sr

@@ -1,0 +1,9 @@
+#include "menu/menu_globals.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace sr {
+
+void MenuGlobals::dump(nlohmann::json& /*out*/) const {}
+
+}  // namespace sr

@@ -1,0 +1,12 @@
+#pragma once
+// Shared globals of LAN play, under their game names. Their starting values are set at game
+// start (Gamestart) or where this part of the game starts.
+#include <nlohmann/json_fwd.hpp>
+
+namespace sr {
+
+struct NetGlobals {
+    void dump(nlohmann::json& out) const;
+};
+
+}  // namespace sr

@@ -1,0 +1,69 @@
+#pragma once
+// Networking: TCP listeners and connections carrying whole messages, UDP datagrams, and events
+// delivered between steps. Real sockets in both backends, non-blocking, polled once per step, no
+// threads.
+//
+// Framing on the TCP byte stream: each message is a u32 little-endian length followed by that
+// many bytes. Messages up to MAX_MESSAGE bytes; a peer that announces more is disconnected.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sr {
+
+using SocketId = int;
+inline constexpr SocketId NO_SOCKET = -1;
+
+struct NetEvent {
+    enum class Type {
+        Connect,       // a listener accepted a client (server, socket), or our connect succeeded
+        ConnectFailed, // our connect gave up (socket)
+        Disconnect,    // a connection ended (socket; server for accepted ones)
+        Data,          // one whole message on a connection (socket, data)
+        Datagram,      // one UDP datagram (socket = the UDP listener, data, ip, port)
+    };
+    Type type = Type::Data;
+    SocketId server = NO_SOCKET;  // the listener of an accepted connection
+    SocketId socket = NO_SOCKET;
+    std::vector<std::uint8_t> data;
+    std::string ip;  // the peer's address as text ("127.0.0.1")
+    int port = 0;
+};
+
+class Net {
+public:
+    static constexpr std::size_t MAX_MESSAGE = 4u * 1024u * 1024u;
+
+    Net();
+    ~Net();
+    Net(const Net&) = delete;
+    Net& operator=(const Net&) = delete;
+
+    // A TCP listener on the port accepting at most max_clients at once; NO_SOCKET on failure.
+    SocketId listen(int port, int max_clients);
+    // Starts a connection without blocking; a Connect or ConnectFailed event follows.
+    SocketId connect(const std::string& ip, int port);
+    // Queues one whole message; false when the connection is gone or the message too big.
+    bool send(SocketId s, const std::vector<std::uint8_t>& message);
+    // Closes a connection or a listener (and its accepted connections). Harmless twice.
+    void close(SocketId s);
+
+    // A UDP socket bound to the port for receiving datagrams; NO_SOCKET on failure.
+    SocketId udp_listen(int port);
+    // Sends a datagram to the broadcast target at the port.
+    bool udp_send(int port, const std::vector<std::uint8_t>& datagram);
+    // Where udp_send goes: the LAN broadcast address in the game, 127.0.0.1 in tests.
+    void set_broadcast_target(const std::string& ip);
+    const std::string& broadcast_target() const;
+
+    // Moves pending I/O along and hands out what happened since the last poll.
+    void poll(std::vector<NetEvent>& out);
+    std::int64_t millis() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace sr

@@ -1,0 +1,12 @@
+#pragma once
+// Shared globals of the track model and track-side objects, under their game names. Their starting values are set at game
+// start (Gamestart) or where this part of the game starts.
+#include <nlohmann/json_fwd.hpp>
+
+namespace sr {
+
+struct TrackGlobals {
+    void dump(nlohmann::json& out) const;
+};
+
+}  // namespace sr

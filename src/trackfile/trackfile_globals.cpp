@@ -1,0 +1,9 @@
+#include "trackfile/trackfile_globals.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace sr {
+
+void TrackfileGlobals::dump(nlohmann::json& /*out*/) const {}
+
+}  // namespace sr

@@ -1,0 +1,8 @@
+#include "engine/world.hpp"
+
+namespace sr {
+
+// Registers the kinds of track files, pictures and loading by name.
+void register_trackfile_kinds(KindRegistry& /*kinds*/) {}
+
+}  // namespace sr
