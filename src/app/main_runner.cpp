@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "app/runner.hpp"
+
+int main(int argc, char** argv) {
+    return sr::runner_main(argc, argv);
+}

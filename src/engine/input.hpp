@@ -78,6 +78,13 @@ public:
     bool key_consumed(Key k) const { return key_consumed_[idx(k)]; }
     const std::vector<KeyEvent>& key_events() const { return key_events_; }
 
+    // The back button: the phone's back key arrives as Backspace; on a desktop Escape is back too.
+    bool escape_is_back = true;
+    bool is_back(Key k) const { return k == Key::Backspace || (escape_is_back && k == Key::Escape); }
+    bool back_pressed() const {
+        return key_pressed(Key::Backspace) || (escape_is_back && key_pressed(Key::Escape));
+    }
+
     bool right_pressed() const { return right_pressed_; }
     bool right_held() const { return right_held_; }
     bool middle_held() const { return middle_held_; }

@@ -37,8 +37,12 @@ void Instance::set_timer(int n, int steps) {
         return;
     }
     // While deactivated the timer keeps a count of steps, otherwise the step it fires in.
-    timer_at_[n] = deactivated_ ? steps : world().step_number() + steps;
-    world().note_timer_set(*this);
+    if (deactivated_) {
+        timer_at_[n] = steps;
+        return;
+    }
+    timer_at_[n] = world().step_number() + steps;
+    world().note_timer_set(*this, timer_at_[n]);
 }
 
 int Instance::timer(int n) const {

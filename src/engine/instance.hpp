@@ -143,7 +143,6 @@ private:
     bool dead_ = false;
     bool deactivated_ = false;
     std::uint32_t phases_ = 0;  // phases the kind handles
-    bool in_timer_list_ = false;
     // Absolute step at which each timer fires (-1 off); while deactivated, the steps left.
     std::array<std::int64_t, TIMERS> timer_at_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::vector<CollisionListener> collisions_;

@@ -65,6 +65,7 @@ enum class EffectKind { Ring, Smoke };
 class Particles {
 public:
     explicit Particles(std::uint64_t seed = 7) : random_(seed) {}
+    void reseed(std::uint64_t seed) { random_.seed(seed); }
 
     PartSystemId system_create(double depth = 0);
     void system_free(PartSystemId s);

@@ -6,9 +6,9 @@
 
 namespace sr {
 
-Runtime::Runtime(Platform& platform, Assets assets)
+Runtime::Runtime(Platform& platform, Assets& assets)
     : platform_(platform),
-      assets_(std::move(assets)),
+      assets_(assets),
       world_(*this),
       draw_(*platform.renderer, assets_) {}
 
@@ -18,6 +18,16 @@ void Runtime::start(std::string_view first_room) {
     if (started_) return;
     started_ = true;
     world_.start(first_room);
+}
+
+void Runtime::seed_random() {
+    if (fixed_seed) {
+        random_.seed(*fixed_seed);
+        particles_.reseed(*fixed_seed ^ 0x5bd1e995u);
+    } else {
+        random_.seed_from_clock();
+        particles_.reseed(random_.bits());
+    }
 }
 
 void Runtime::deliver_network(const NetEvent& ev) {
@@ -36,10 +46,7 @@ void Runtime::step() {
     const RawInput raw = platform_.input->poll(world_.step_number());
     input_.begin_step(raw, view_.x, view_.y, view_.w, view_.h);
 
-    for (Instance* p : world_.all_instances()) {
-        p->xprevious = p->x;
-        p->yprevious = p->y;
-    }
+    world_.note_previous_positions();
     world_.for_phase(Phase::BeginStep, [](Instance& i) { i.on_begin_step(); });
     world_.run_timers();
     dispatch_input();
@@ -73,7 +80,7 @@ void Runtime::end() {
 
 void Runtime::dispatch_input() {
     // Creation order, then the handlers that ask to come last (the message box).
-    auto dispatch = [this](Phase p, const std::function<void(Instance&)>& fn) {
+    auto dispatch = [this](Phase p, auto&& fn) {
         std::vector<Instance*> last;
         world_.for_phase(p, [&](Instance& i) {
             if (i.input_last())

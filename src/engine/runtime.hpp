@@ -7,6 +7,7 @@
 // Game derives from it and adds the shared globals.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,7 +25,9 @@ namespace sr {
 
 class Runtime {
 public:
-    Runtime(Platform& platform, Assets assets);
+    // The assets catalogue belongs to whoever made the platform (the backends hold on to it too);
+    // it outlives the runtime.
+    Runtime(Platform& platform, Assets& assets);
     virtual ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -57,6 +60,11 @@ public:
     bool ended() const { return ended_; }
     std::int64_t step_number() const { return world_.step_number(); }
 
+    // Seeds the random numbers from the clock, or with fixed_seed when one is set (tests, the
+    // runner). The game calls this at game start.
+    void seed_random();
+    std::optional<std::uint64_t> fixed_seed;
+
     // Drawing can be switched off (benchmarks of the logic); the draw phases are then skipped.
     bool draw_enabled = true;
 
@@ -69,7 +77,7 @@ private:
     void draw_screen();
 
     Platform& platform_;
-    Assets assets_;
+    Assets& assets_;
     World world_;
     Input input_;
     View view_;

@@ -86,6 +86,12 @@ bool World::alive(Handle h) const {
     return it != by_handle_.end() && !it->second->dead_;
 }
 
+Instance* World::first_named(std::string_view kind) const {
+    for (const auto& p : owned_)
+        if (p->active() && p->kind_name() == kind) return p.get();
+    return nullptr;
+}
+
 std::vector<Instance*> World::all_instances() const {
     std::vector<Instance*> out;
     out.reserve(owned_.size());
@@ -109,7 +115,10 @@ void World::activate(Instance& inst) {
     if (inst.dead_ || !inst.deactivated_) return;
     inst.deactivated_ = false;
     for (auto& t : inst.timer_at_)
-        if (t >= 0) t += step_;
+        if (t >= 0) {
+            t += step_;
+            note_timer_set(inst, t);
+        }
     draw_dirty_ = true;
 }
 
@@ -216,32 +225,37 @@ void World::end_game() {
 
 // ---------------------------------------------------------------- phases
 
-void World::for_phase(Phase p, const std::function<void(Instance&)>& fn) {
-    auto& list = phase_lists_[static_cast<std::size_t>(p)];
-    const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Instance* inst = list[i];
-        if (inst->active()) fn(*inst);
+void World::note_previous_positions() {
+    for (const auto& p : owned_) {
+        p->xprevious = p->x;
+        p->yprevious = p->y;
     }
 }
 
-void World::note_timer_set(Instance& inst) {
-    if (inst.in_timer_list_) return;
-    inst.in_timer_list_ = true;
-    timer_pending_.push_back(&inst);
+void World::note_timer_set(Instance& inst, std::int64_t at) {
+    timer_buckets_[at].push_back(inst.id_);
 }
 
 void World::run_timers() {
-    // Keep creation order among the instances with timers so the phase is deterministic.
-    std::sort(timer_pending_.begin(), timer_pending_.end(),
-              [](const Instance* a, const Instance* b) { return a->id_ < b->id_; });
-    const std::size_t n = timer_pending_.size();
+    auto bucket = timer_buckets_.find(step_);
+    if (bucket == timer_buckets_.end()) return;
+    std::vector<Handle> handles = std::move(bucket->second);
+    timer_buckets_.erase(bucket);
+    // Creation order; a timer set twice for the same step is one entry.
+    std::sort(handles.begin(), handles.end());
+    handles.erase(std::unique(handles.begin(), handles.end()), handles.end());
+    // Nothing set during this phase can fire in it (a timer set to n fires n steps later), so the
+    // instances due now are known before the first timer runs.
+    due_.clear();
+    for (Handle h : handles) {
+        auto it = by_handle_.find(h);
+        if (it != by_handle_.end() && it->second->active()) due_.push_back(it->second);
+    }
     for (int t = 0; t < TIMERS; ++t) {
-        for (std::size_t i = 0; i < n; ++i) {
-            Instance* inst = timer_pending_[i];
+        for (Instance* inst : due_) {
             if (!inst->active()) continue;
             auto& at = inst->timer_at_[t];
-            if (at >= 0 && at <= step_) {
+            if (at == step_) {
                 at = -1;
                 inst->on_timer(t);
             }
@@ -311,8 +325,6 @@ void World::collect() {
     auto dead = [](const Instance* p) { return p->dead_; };
     for (auto& s : slots_) s.erase(std::remove_if(s.begin(), s.end(), dead), s.end());
     for (auto& l : phase_lists_) l.erase(std::remove_if(l.begin(), l.end(), dead), l.end());
-    timer_pending_.erase(std::remove_if(timer_pending_.begin(), timer_pending_.end(), dead),
-                         timer_pending_.end());
     colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), dead), colliders_.end());
     draw_list_.clear();
     draw_dirty_ = true;
@@ -324,16 +336,6 @@ void World::collect() {
 }
 
 void World::end_step() {
-    // Instances whose timers have all fired leave the timer list.
-    timer_pending_.erase(
-        std::remove_if(timer_pending_.begin(), timer_pending_.end(),
-                       [](Instance* p) {
-                           for (auto t : p->timer_at_)
-                               if (t >= 0) return false;
-                           p->in_timer_list_ = false;
-                           return true;
-                       }),
-        timer_pending_.end());
     collect();
     if (!pending_room_.empty()) change_room();
 }

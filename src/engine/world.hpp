@@ -131,6 +131,9 @@ public:
     T* first() const;
     template <class T>
     std::size_t count() const;
+    // The first active instance whose kind is named so (for kinds this code cannot name as a
+    // type, e.g. a controller of a part of the game built elsewhere); nullptr when none.
+    Instance* first_named(std::string_view kind) const;
     // Every alive instance, active or not, in creation order.
     std::vector<Instance*> all_instances() const;
 
@@ -182,7 +185,10 @@ public:
     void begin_step() { ++step_; }
     // Calls fn for each active instance that handles the phase, in creation order; instances
     // created during the pass are left out.
-    void for_phase(Phase p, const std::function<void(Instance&)>& fn);
+    template <class F>
+    void for_phase(Phase p, F&& fn);
+    // Sets every active instance's previous position to where it stands (the start of a step).
+    void note_previous_positions();
     void run_timers();
     void run_motion();
     void run_collisions();
@@ -193,7 +199,7 @@ public:
 
     // Collision core (the templates in collision.hpp call these).
     const std::vector<Instance*>& slot_members(std::size_t slot) const { return slots_[slot]; }
-    void note_timer_set(Instance& inst);
+    void note_timer_set(Instance& inst, std::int64_t at);
 
 private:
     friend class Instance;
@@ -217,7 +223,10 @@ private:
     mutable std::unordered_map<std::type_index, std::size_t> slot_of_;
     mutable std::deque<std::vector<Instance*>> slots_;  // deque: slots never move
     std::array<std::vector<Instance*>, PHASES> phase_lists_;
-    std::vector<Instance*> timer_pending_;
+    // Handles of instances with a timer due, by the step it is due in (entries go stale when a
+    // timer is reset or its instance goes; the timer phase checks).
+    std::unordered_map<std::int64_t, std::vector<Handle>> timer_buckets_;
+    std::vector<Instance*> due_;
     std::vector<Instance*> colliders_;
     std::vector<Instance*> draw_list_;
     bool draw_dirty_ = true;

@@ -43,6 +43,16 @@ void KindRegistry::add() {
     };
 }
 
+template <class F>
+void World::for_phase(Phase p, F&& fn) {
+    auto& list = phase_lists_[static_cast<std::size_t>(p)];
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Instance* inst = list[i];
+        if (inst->active()) fn(*inst);
+    }
+}
+
 template <class T>
 std::size_t World::slot_index() const {
     auto [it, fresh] = slot_of_.try_emplace(std::type_index(typeid(T)), slots_.size());
@@ -57,10 +67,10 @@ std::size_t World::slot_index() {
 
 template <class T>
 void World::index_into(Instance* p) {
+    slots_[slot_index<T>()].push_back(p);
     if constexpr (!std::is_same_v<T, Instance>) {
         static_assert(std::is_same_v<typename T::Self, T>,
                       "every kind derives from Kind<itself, Base>");
-        slots_[slot_index<T>()].push_back(p);
         index_into<typename T::Parent>(p);
     }
 }

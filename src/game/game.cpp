@@ -25,7 +25,7 @@ void register_all_kinds(KindRegistry& kinds) {
     register_net_kinds(kinds);
 }
 
-Game::Game(Platform& platform, Assets assets) : Runtime(platform, std::move(assets)) {
+Game::Game(Platform& platform, Assets& assets) : Runtime(platform, assets) {
     register_all_kinds(world().kinds());
     register_rooms(world());
 }

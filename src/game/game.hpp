@@ -8,7 +8,7 @@ namespace sr {
 
 class Game : public Runtime {
 public:
-    Game(Platform& platform, Assets assets);
+    Game(Platform& platform, Assets& assets);
     ~Game() override;
 
     Globals g;

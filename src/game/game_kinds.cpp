@@ -1,8 +1,13 @@
 #include "engine/world.hpp"
+#include "game/Gamestart.hpp"
+#include "game/obj_message.hpp"
 
 namespace sr {
 
-// Registers the kinds of start-up, profile, options, cars, cups, dialogs by name.
-void register_game_kinds(KindRegistry& /*kinds*/) {}
+// Registers the kinds of start-up and the shared dialogs by name.
+void register_game_kinds(KindRegistry& kinds) {
+    kinds.add<Gamestart>();
+    kinds.add<obj_message>();
+}
 
 }  // namespace sr

@@ -4,6 +4,19 @@
 
 namespace sr {
 
-void NetGlobals::dump(nlohmann::json& /*out*/) const {}
+void NetGlobals::dump(nlohmann::json& out) const {
+    out["Networktype"] = Networktype;
+    out["Networkplay"] = Networkplay;
+    out["create_Bserver"] = create_Bserver;
+    out["NetDifficulty"] = NetDifficulty;
+    out["MyarrayPos"] = MyarrayPos;
+    out["all_finished"] = all_finished;
+    out["broadcast_server"] = broadcast_server;
+    out["serverlist"] = serverlist;
+    out["servernames"] = servernames;
+    out["serverpeople"] = serverpeople;
+    out["servercar"] = servercar;
+    out["serverport"] = serverport;
+}
 
 }  // namespace sr

@@ -2,7 +2,9 @@
 // Audio: sounds by name (ids from the Assets catalogue), one-shot or looping, and positional
 // emitters heard by one listener. Gain falls off with a clamped distance model:
 //   d = clamp(distance, reference, maximum)
-//   gain = emitter gain * reference / (reference + falloff * (d - reference))
+//   gain = emitter gain * master gain * reference / (reference + falloff * (d - reference))
+// A new emitter has no falloff until emitter_falloff sets one. Sounds are panned a little by the
+// emitter's side of the listener; velocities are kept but bend no pitch.
 // Without a sound device everything still runs (OpenAL Soft's null driver); the headless backend
 // keeps the same state without playing anything, so tests can read gains and pitches.
 #include <cstdint>
@@ -16,10 +18,12 @@ inline constexpr EmitterId NO_EMITTER = -1;
 inline constexpr VoiceId NO_VOICE = -1;
 
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
 
-    // Plays a sound not tied to a place. Higher priority wins when voices run out.
+    // Plays a sound not tied to a place. Higher priority wins when voices run out: the voice of
+    // the lowest priority (the oldest of equals) gives way to one of at least its priority, else
+    // the new sound does not play. NO_VOICE when it does not play or the sound is unknown.
     virtual VoiceId play(SoundId sound, int priority, bool loop) = 0;
     virtual void stop(VoiceId v) = 0;
     virtual void stop_sound(SoundId sound) = 0;  // every voice of this sound
@@ -36,8 +40,7 @@ public:
     virtual void emitter_velocity(EmitterId e, double vx, double vy, double vz) = 0;
     virtual void emitter_gain(EmitterId e, double gain) = 0;
     virtual void emitter_pitch(EmitterId e, double pitch) = 0;
-    virtual void emitter_falloff(EmitterId e, double reference, double maximum,
-                                 double factor) = 0;
+    virtual void emitter_falloff(EmitterId e, double reference, double maximum, double factor) = 0;
     virtual VoiceId emitter_play(EmitterId e, SoundId sound, bool loop, int priority) = 0;
 
     virtual void listener_position(double x, double y, double z) = 0;

@@ -2,17 +2,21 @@
 // Binary buffers: typed little-endian values (u8, s8, u16, u32, f32, a bool in one byte, a string
 // as UTF-8 bytes and a 0 byte), fixed-size or growable. Reads are bounds-checked: a read past the
 // end or a string without its 0 byte marks the buffer failed with a short message and gives 0 or
-// "" from then on, so a reader checks ok() once at the end.
+// "" from then on, so a reader checks ok() once at the end. A write past the end of a fixed
+// buffer marks it failed the same way and writes nothing. Writes go at the read/write position
+// (tell, seek); a growable buffer grows to take them. A string is written up to its first 0 byte,
+// so what follows it on the wire stays where the reader expects it.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sr {
 
 class Buffer {
-public:
-    Buffer() = default;                      // growable
+  public:
+    Buffer() = default;                       // growable
     explicit Buffer(std::size_t fixed_size);  // fixed: writes past the end fail
     explicit Buffer(std::vector<std::uint8_t> bytes) : data_(std::move(bytes)), fixed_(false) {}
 
@@ -43,7 +47,7 @@ public:
     const std::vector<std::uint8_t>& bytes() const { return data_; }
     std::vector<std::uint8_t>& bytes() { return data_; }
 
-private:
+  private:
     bool need(std::size_t n, const char* what);
     bool room(std::size_t n);
     std::vector<std::uint8_t> data_;

@@ -110,6 +110,11 @@ public:
     // target's top-left pixel transparent; smooth softens the edges that leaves.
     virtual SpriteId sprite_from_target(TargetId t, int x, int y, int w, int h, bool remove_back,
                                         bool smooth, double xorig, double yorig) = 0;
+    // Draws the world as drawn so far in this frame (all of it once the screen pass has begun)
+    // like a picture with its top-left corner at (x, y), through the current shader and blend:
+    // what the blurs start from. No picture is made.
+    virtual void draw_world_frame(double x, double y, double xscale, double yscale, double angle,
+                                  Color blend, double alpha) = 0;
     // A new sprite from a rectangle of the last world frame (drawn without the screen layer).
     virtual SpriteId sprite_from_world_frame(int x, int y, int w, int h, double xorig,
                                              double yorig) = 0;
@@ -121,6 +126,8 @@ public:
     // Writes a frame of a sprite as PNG through a temporary file and a rename; false on failure
     // (the previous file then stands).
     virtual bool sprite_save(SpriteId s, int frame, const std::filesystem::path& file) = 0;
+    // A new one-frame sprite from pixels in memory.
+    virtual SpriteId sprite_from_image(const Image& img, double xorig, double yorig) = 0;
     // Frees a sprite made at run time; sprites of the asset catalogue are never freed.
     virtual void sprite_free(SpriteId s) = 0;
 };

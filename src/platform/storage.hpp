@@ -4,8 +4,10 @@
 // machine's folders:
 //   tracks\..., data\...   writable, under the storage root
 //   included\..., copy\... read-only, from the install (or the source tree when run from a build)
-// A path that climbs out of its folder (".."), is absolute, or names an unknown top folder resolves
-// to nothing, so outside input can never reach a file outside the game's folders.
+// Forward slashes are accepted as well. A path that climbs out of its folder (".."), is absolute
+// ("/x", "\x"), names an unknown top folder ("C:\x", "unknown\x") or holds a NUL or other control
+// byte resolves to nothing, so outside input can never reach a file outside the game's folders.
+// Repeated separators and "." components are harmless and ignored.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,7 +18,7 @@
 namespace sr {
 
 class Storage {
-public:
+  public:
     // writable_root holds tracks and data; readonly_root holds included and copy.
     Storage(std::filesystem::path writable_root, std::filesystem::path readonly_root);
 
@@ -28,14 +30,17 @@ public:
     std::optional<std::filesystem::path> resolve(std::string_view game_path,
                                                  bool for_write = false) const;
 
-    bool exists(std::string_view path) const;
-    bool dir_exists(std::string_view path) const;
+    bool exists(std::string_view path) const;        // a file (not a folder) is there
+    bool dir_exists(std::string_view path) const;    // a folder is there
     std::int64_t size(std::string_view path) const;  // -1 when missing
-    bool remove(std::string_view path);
-    bool copy(std::string_view from, std::string_view to);  // never overwrites through a half file
-    bool make_dir(std::string_view path);
+    bool remove(std::string_view path);              // deletes a file; false when none was there
+    // Copies a whole file, replacing the target if it exists, through a temporary file and a
+    // rename, so the target is never left half written.
+    bool copy(std::string_view from, std::string_view to);
+    bool make_dir(std::string_view path);  // with its parents; true when the folder is there after
     // File names (without folder) in a folder matching a pattern with * and ?, e.g. "tracks\*.map";
-    // sorted by name.
+    // sorted by name. Only files are listed, not folders, and never the temporary files of a write
+    // that was cut off.
     std::vector<std::string> find(std::string_view pattern) const;
 
     // Text files, one value per line; a trailing CR on a line is dropped. A missing final line end
@@ -43,17 +48,22 @@ public:
     std::optional<std::vector<std::string>> read_lines(std::string_view path) const;
     bool write_lines(std::string_view path, const std::vector<std::string>& lines);
 
-    // Whole files.
-    std::optional<std::vector<std::uint8_t>> load(std::string_view path) const;
+    // Whole files. Only regular files are read (a folder or a pipe reads as nothing). With
+    // max_bytes, at most that many bytes from the start are read.
+    std::optional<std::vector<std::uint8_t>> load(std::string_view path,
+                                                  std::size_t max_bytes = SIZE_MAX) const;
     // Writes through a temporary file in the same folder and a rename, so a failed write leaves
     // the previous file whole. Creates the parent folder (data, tracks) when missing.
     bool save(std::string_view path, const std::vector<std::uint8_t>& bytes);
 
-    // Writes bytes to a machine path through a temporary file and a rename.
-    static bool write_atomic(const std::filesystem::path& file, const void* data,
-                             std::size_t size);
+    // Writes bytes to a machine path through a temporary file in the same folder, flushed to the
+    // disk before it is renamed over the target. On any failure (full disk, read-only folder) the
+    // temporary file is removed, the previous file stands and the result is false.
+    static bool write_atomic(const std::filesystem::path& file, const void* data, std::size_t size);
+    // True for the name of a temporary file left by write_atomic when it was cut off.
+    static bool is_temp_name(std::string_view file_name);
 
-private:
+  private:
     std::filesystem::path writable_, readonly_;
 };
 

@@ -1,0 +1,310 @@
+#include "app/runner.hpp"
+
+#include <charconv>
+#include <chrono>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+#include "engine/assets.hpp"
+#include "platform/headless/headless_script.hpp"
+#include "app/headless_session.hpp"
+
+namespace sr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr std::string_view kOsNames[] = {"linux", "windows", "macos", "android", "ios"};
+constexpr OsType kOsTypes[] = {OsType::Linux, OsType::Windows, OsType::MacOs, OsType::Android,
+                               OsType::Ios};
+
+template <class T>
+bool parse_number(const std::string& s, T& v) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool dotted_ipv4(const std::string& s) {
+    int parts = 0;
+    std::size_t i = 0;
+    while (i <= s.size()) {
+        std::size_t j = s.find('.', i);
+        if (j == std::string::npos) j = s.size();
+        const std::string part = s.substr(i, j - i);
+        int v = 0;
+        if (part.empty() || part.size() > 3 || !parse_number(part, v) || v > 255) return false;
+        ++parts;
+        i = j + 1;
+    }
+    return parts == 4;
+}
+
+std::string_view halign_name(HAlign a) {
+    return a == HAlign::Left ? "left" : a == HAlign::Center ? "center" : "right";
+}
+
+std::string_view valign_name(VAlign a) {
+    return a == VAlign::Top ? "top" : a == VAlign::Middle ? "middle" : "bottom";
+}
+
+// Texts from outside input may hold bytes that are not UTF-8; they are written replaced.
+std::string to_text(const json& j, int indent = -1) {
+    return j.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
+bool write_file(const fs::path& file, const std::string& text, std::ostream& err) {
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        err << "slotrace-run: cannot write " << file.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool write_dump(const Game& game, const fs::path& file, std::ostream& err) {
+    json j = json::object();
+    game.dump(j);
+    return write_file(file, to_text(j, 2) + "\n", err);
+}
+
+json screen_line(Game& game, const HeadlessRenderer& renderer) {
+    json texts = json::array();
+    for (const DrawRecord& r : renderer.screen_texts()) {
+        texts.push_back({{"text", r.text},
+                         {"x", r.x},
+                         {"y", r.y},
+                         {"font", r.font_name},
+                         {"halign", halign_name(r.halign)},
+                         {"valign", valign_name(r.valign)},
+                         {"color", {r.color.r, r.color.g, r.color.b}},
+                         {"alpha", r.alpha}});
+    }
+    return {{"step", game.step_number()},
+            {"room", game.world().room().name},
+            {"texts", std::move(texts)}};
+}
+
+fs::path fresh_temp_dir() {
+    std::random_device rd;
+    std::error_code ec;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        fs::path p = fs::temp_directory_path(ec) / ("slotrace-run-" + std::to_string(rd()));
+        if (fs::create_directory(p, ec)) return p;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string runner_usage() {
+    return "usage: slotrace-run [options]\n"
+           "  --storage DIR      the game's folder for tracks and data (created if missing;\n"
+           "                     default: a new temporary folder, removed afterwards)\n"
+           "  --seed N           seed of the random numbers (default 1)\n"
+           "  --steps N          steps to run (default: 30 after the script's last step,\n"
+           "                     300 without a script)\n"
+           "  --script FILE      input at step numbers (see docs/runner.md)\n"
+           "  --dump FILE        the game's state as JSON at the end\n"
+           "  --screen-log FILE  the texts on the screen, one JSON line per step\n"
+           "  --broadcast ADDR   where network discovery is sent (default 127.0.0.1)\n"
+           "  --os NAME          linux, windows, macos, android or ios (default linux)\n"
+           "  --realtime         30 steps a second instead of as fast as possible\n";
+}
+
+bool parse_runner_args(const std::vector<std::string>& args, RunnerOptions& out,
+                       std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string opt = args[i], value;
+        bool has_value = false;
+        if (auto eq = opt.find('='); opt.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = opt.substr(eq + 1);
+            opt.erase(eq);
+            has_value = true;
+        }
+        auto take = [&]() -> bool {
+            if (has_value) return true;
+            if (i + 1 >= args.size()) {
+                error = opt + " needs a value";
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        auto bad = [&](const std::string& what) {
+            error = opt + ": " + what + " '" + value + "'";
+            return false;
+        };
+        if (opt == "--help" || opt == "-h") {
+            out.help = true;
+        } else if (opt == "--realtime") {
+            if (has_value) return bad("takes no value, got");
+            out.realtime = true;
+        } else if (opt == "--storage") {
+            if (!take()) return false;
+            if (value.empty()) return bad("not a folder:");
+            out.storage = value;
+        } else if (opt == "--seed") {
+            if (!take()) return false;
+            if (!parse_number(value, out.seed)) return bad("not a whole number:");
+        } else if (opt == "--steps") {
+            if (!take()) return false;
+            std::int64_t n = 0;
+            if (!parse_number(value, n) || n < 0) return bad("not a step count:");
+            out.steps = n;
+        } else if (opt == "--script") {
+            if (!take()) return false;
+            out.script = value;
+        } else if (opt == "--dump") {
+            if (!take()) return false;
+            out.dump = value;
+        } else if (opt == "--screen-log") {
+            if (!take()) return false;
+            out.screen_log = value;
+        } else if (opt == "--broadcast") {
+            if (!take()) return false;
+            if (!dotted_ipv4(value)) return bad("not a dotted IPv4 address:");
+            out.broadcast = value;
+        } else if (opt == "--os") {
+            if (!take()) return false;
+            bool found = false;
+            for (std::size_t k = 0; k < std::size(kOsNames); ++k)
+                if (value == kOsNames[k]) {
+                    out.os = kOsTypes[k];
+                    found = true;
+                }
+            if (!found) return bad("unknown system");
+        } else {
+            error = "unknown option '" + args[i] + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+int run_runner(const RunnerOptions& o, std::ostream& err) {
+    Script script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) {
+            err << "slotrace-run: cannot read " << o.script.string() << "\n";
+            return RUNNER_FAILED;
+        }
+        std::string why;
+        if (!parse_script(in, script, why)) {
+            err << "slotrace-run: " << o.script.string() << " " << why << "\n";
+            return RUNNER_USAGE;
+        }
+    }
+    const std::int64_t steps =
+        o.steps
+            ? *o.steps
+            : (o.script.empty() ? STEPS_WITHOUT_SCRIPT : script.last_step() + STEPS_AFTER_SCRIPT);
+
+    const fs::path asset_dir = data_dir() / "assets";
+    Assets assets;
+    if (!assets.load(asset_dir)) {
+        for (const std::string& e : assets.errors()) err << "slotrace-run: assets: " << e << "\n";
+        if (assets.sprite_count() == 0 && assets.font_count() == 0 && assets.sound_count() == 0)
+            return RUNNER_FAILED;
+    }
+
+    fs::path storage = o.storage;
+    const bool temp_storage = storage.empty();
+    if (temp_storage) storage = fresh_temp_dir();
+    std::error_code ec;
+    if (storage.empty() || (!fs::create_directories(storage, ec) && !fs::is_directory(storage))) {
+        err << "slotrace-run: cannot make the storage folder " << storage.string() << "\n";
+        return RUNNER_FAILED;
+    }
+
+    int rc = RUNNER_OK;
+    {
+        HeadlessOptions ho;
+        ho.storage_dir = storage;
+        ho.os = o.os;
+        ho.broadcast_target = o.broadcast;
+        ho.step_clock = !o.realtime;
+        ho.record_world = false;  // only the screen layer is logged
+        ho.seed = o.seed;
+        HeadlessSession session(ho, assets);
+        Game& game = session.game();
+        script.apply(session.input());
+
+        std::ofstream log;
+        if (!o.screen_log.empty()) {
+            if (o.screen_log.has_parent_path())
+                fs::create_directories(o.screen_log.parent_path(), ec);
+            log.open(o.screen_log, std::ios::binary | std::ios::trunc);
+            if (!log) {
+                err << "slotrace-run: cannot write " << o.screen_log.string() << "\n";
+                return RUNNER_FAILED;
+            }
+        }
+
+        const std::vector<ScriptDump> dumps = script.dumps();
+        std::size_t next_dump = 0;
+        auto dumps_due = [&](std::int64_t step) {
+            for (; next_dump < dumps.size() && dumps[next_dump].step <= step; ++next_dump)
+                if (!write_dump(game, dumps[next_dump].file, err)) rc = RUNNER_FAILED;
+        };
+
+        game.start_game();
+        dumps_due(0);
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::chrono::duration<double, std::milli> step_time(HeadlessSystem::MS_PER_STEP);
+        for (std::int64_t n = 1; n <= steps && rc == RUNNER_OK; ++n) {
+            game.step();
+            if (log.is_open()) log << to_text(screen_line(game, session.renderer())) << "\n";
+            dumps_due(n);
+            if (session.system().end_requested() || game.input().close_requested()) break;
+            if (o.realtime)
+                std::this_thread::sleep_until(
+                    t0 + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             step_time * static_cast<double>(n)));
+        }
+        if (log.is_open()) {
+            log.close();
+            if (!log) {
+                err << "slotrace-run: cannot write " << o.screen_log.string() << "\n";
+                rc = RUNNER_FAILED;
+            }
+        }
+        if (!o.dump.empty() && !write_dump(game, o.dump, err)) rc = RUNNER_FAILED;
+        game.end();
+    }
+    if (temp_storage) fs::remove_all(storage, ec);
+    return rc;
+}
+
+int runner_main(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    RunnerOptions o;
+    std::string error;
+    if (!parse_runner_args(args, o, error)) {
+        std::cerr << "slotrace-run: " << error << "\n" << runner_usage();
+        return RUNNER_USAGE;
+    }
+    if (o.help) {
+        std::cout << runner_usage();
+        return RUNNER_OK;
+    }
+    try {
+        return run_runner(o, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "slotrace-run: " << e.what() << "\n";
+        return RUNNER_FAILED;
+    }
+}
+
+}  // namespace sr

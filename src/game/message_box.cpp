@@ -1,0 +1,37 @@
+#include "game/message_box.hpp"
+
+#include "game/game.hpp"
+#include "game/obj_message.hpp"
+
+namespace sr {
+
+namespace {
+
+void open_box(Game& game) {
+    game.g.PAUSE = 1;
+    // One box at a time: a box already open shows the newest request.
+    if (!game.world().first<obj_message>()) game.world().create<obj_message>(0, 0);
+}
+
+}  // namespace
+
+void show_mymessage(Game& game, std::string_view text) {
+    game.g.popup_type = POPUP_TYPE_MESSAGE;
+    game.g.popup_string = std::string(text);
+    game.g.popup_answer.clear();
+    open_box(game);
+}
+
+void show_myquestion(Game& game, std::string_view text, int id) {
+    game.g.popup_type = POPUP_TYPE_QUESTION;
+    game.g.popup_string = std::string(text);
+    game.g.popup_id = id;
+    game.g.popup_answer.clear();
+    open_box(game);
+}
+
+void close_mymessage(Game& game) {
+    if (obj_message* box = game.world().first<obj_message>()) box->close();
+}
+
+}  // namespace sr

@@ -1,0 +1,310 @@
+// slotrace-run: its script format, the scripted input it feeds, and the built program run on a
+// temporary storage folder, checked through its dump and screen log.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/headless/headless_input.hpp"
+#include "platform/headless/headless_script.hpp"
+#include "support/headless_game.hpp"
+
+namespace sr::test {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+bool parse(const std::string& text, Script& s, std::string& error) {
+    std::istringstream in(text);
+    return parse_script(in, s, error);
+}
+
+TEST(RunnerScript, MalformedLinesNameTheLine) {
+    struct Case {
+        const char* line;
+        const char* reason;  // part of the message
+    } cases[] = {
+        {"tap 400 240", "not a step number"},
+        {"-3 tap 400 240", "not a step number"},
+        {"10", "step number and a command"},
+        {"10 tap 400", "[touch] x y"},
+        {"10 tap 2 400 240", "not 0 or 1"},
+        {"10 tap 400 abc", "not a number"},
+        {"10 tap 400 nan", "not a number"},
+        {"10 tap 400 240 7 8", "[touch] x y"},
+        {"10 press 1 600 300 9", "[touch] x y"},
+        {"10 release 0 1", "usage: release"},
+        {"10 hold 400 240 0", "at least 1"},
+        {"10 key up", "usage: key"},
+        {"10 key hyper down", "unknown key"},
+        {"10 key up sideways", "not down, up, tap or hold"},
+        {"10 key up hold", "usage: key NAME hold"},
+        {"10 wheel 0", "wheel"},
+        {"10 wheel 2.5", "wheel"},
+        {"10 right sideways", "button action"},
+        {"10 middle tap", "button action"},
+        {"10 type", "text to type"},
+        {"10 dump", "usage: dump"},
+        {"10 jump 1 2", "unknown command 'jump'"},
+        {"0 tap 400 240", "step 1"},
+    };
+    for (const Case& c : cases) {
+        Script s;
+        std::string error;
+        // Two good lines and a comment come first, so the bad one is line 4.
+        EXPECT_FALSE(parse("1 tap 1 2\n# a comment\n\n" + std::string(c.line) + "\n", s, error))
+            << c.line;
+        EXPECT_EQ(error.rfind("line 4: ", 0), 0u) << c.line << " -> " << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.line << " -> " << error;
+    }
+}
+
+TEST(RunnerScript, ReadsEveryCommand) {
+    Script s;
+    std::string error;
+    ASSERT_TRUE(
+        parse("  # set-up\r\n"
+              "10 tap 400 240   # the middle\r\n"
+              "12 press 1 600.5 300\n"
+              "5 dump b.json\n"
+              "13 move 1 620 -4\n"
+              "40 release 1\n"
+              "20 hold 700 100 45\n"
+              "50 key up down\n"
+              "60 key UP up\n"
+              "61 key space hold 10\n"
+              "55 wheel -2\n"
+              "56 right tap\n"
+              "70 type Hello # there\n"
+              "75 resume\n"
+              "0 dump a.json\n"
+              "5 dump c.json\n",
+              s, error))
+        << error;
+    ASSERT_EQ(s.commands.size(), 15u);
+    EXPECT_EQ(s.commands[0].line, 2);
+    EXPECT_EQ(s.commands[1].touch, 1);
+    EXPECT_EQ(s.commands[1].x, 600.5);
+    EXPECT_EQ(s.commands[3].y, -4);
+    EXPECT_EQ(s.commands[6].key, Key::Up);
+    EXPECT_EQ(s.commands[11].text, "Hello # there") << "a type line has no comment";
+    EXPECT_EQ(s.last_step(), 75) << "the latest: the resume, after the hold's end at 65";
+    const auto dumps = s.dumps();
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0].file, "a.json");
+    EXPECT_EQ(dumps[1].file, "b.json");
+    EXPECT_EQ(dumps[2].file, "c.json");
+}
+
+// What each step's poll reports for a script.
+TEST(ScriptedInputTimeline, HoldsLastUntilReleased) {
+    Script s;
+    std::string error;
+    ASSERT_TRUE(
+        parse("2 tap 100 50\n"
+              "3 press 1 600 300\n"
+              "4 move 1 610 290\n"
+              "6 release 1\n"
+              "3 key up down\n"
+              "5 key up up\n"
+              "4 type ab\n"
+              "4 key backspace tap\n"
+              "7 key backspace down\n"
+              "4 wheel 3\n"
+              "5 right tap\n"
+              "6 resume\n"
+              "7 close\n"
+              "8 hold 1 2 3\n",
+              s, error))
+        << error;
+    ScriptedInput in;
+    s.apply(in);
+    std::vector<RawInput> at(12);
+    for (int step = 1; step < 12; ++step) at[step] = in.poll(step);
+
+    for (int step = 1; step < 12; ++step) {
+        const bool t0 = step == 2 || (step >= 8 && step <= 10);
+        const bool t1 = step >= 3 && step <= 5;
+        EXPECT_EQ(at[step].touches[0].held, t0) << step;
+        EXPECT_EQ(at[step].touches[1].held, t1) << step;
+        EXPECT_EQ(at[step].right_held, step == 5) << step;
+        EXPECT_EQ(at[step].resumed_from_background, step == 6) << step;
+        EXPECT_EQ(at[step].close_requested, step == 7) << step;
+    }
+    EXPECT_EQ(at[2].touches[0].x, 100);
+    EXPECT_EQ(at[3].touches[1].x, 600);
+    EXPECT_EQ(at[5].touches[1].x, 610);
+    ASSERT_EQ(at[3].keys.size(), 1u);
+    EXPECT_TRUE(at[3].keys[0].pressed);
+    ASSERT_EQ(at[5].keys.size(), 2u);  // up released, backspace released
+    EXPECT_FALSE(at[5].keys[0].pressed);
+    EXPECT_EQ(at[4].text, "a") << "a backspace after typing takes the last character back";
+    EXPECT_EQ(at[4].backspaces, 0);
+    EXPECT_EQ(at[7].backspaces, 1) << "with nothing typed it edits the typed-text buffer";
+    EXPECT_EQ(at[4].wheel, 3);
+    EXPECT_EQ(at[5].wheel, 0);
+}
+
+TEST(ScriptedInputTimeline, EventsOfSkippedStepsAreNotLost) {
+    ScriptedInput in;
+    in.press(3, 0, 10, 20);
+    in.key(4, Key::A, true);
+    in.type(5, "x");
+    in.poll(1);
+    const RawInput r = in.poll(9);
+    EXPECT_TRUE(r.touches[0].held);
+    EXPECT_EQ(r.keys.size(), 1u);
+    EXPECT_EQ(r.text, "x");
+    EXPECT_TRUE(in.poll(10).keys.empty());
+    EXPECT_EQ(in.last_event_step(), 5);
+}
+
+// ---- the built program ----
+
+struct RunResult {
+    int code = -1;
+    std::string err;
+};
+
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class RunnerProgram : public ::testing::Test {
+  protected:
+    void SetUp() override { dir = make_temp_dir("runner"); }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    RunResult run(const std::vector<std::string>& args) {
+        std::string cmd = quoted(std::string(SLOTRACE_BINARY_DIR) + "/slotrace-run");
+        for (const std::string& a : args) cmd += " " + quoted(a);
+        const fs::path err = dir / "stderr.txt";
+        cmd += " >/dev/null 2>" + quoted(err.string());
+        const int status = std::system(cmd.c_str());
+        RunResult r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = slurp(err);
+        return r;
+    }
+    fs::path script(const std::string& text) {
+        const fs::path p = dir / "script.txt";
+        std::ofstream(p) << text;
+        return p;
+    }
+    static json read_json(const fs::path& p) {
+        return json::parse(slurp(p), nullptr, /*allow_exceptions=*/false);
+    }
+    fs::path dir;
+};
+
+TEST_F(RunnerProgram, PlaysAScriptAndWritesDumpAndScreenLog) {
+    const fs::path storage = dir / "new" / "storage";
+    const fs::path s = script(
+        "# a tap, a key and a dump on the way\n"
+        "3 tap 400 240\n"
+        "6 key backspace tap\n"
+        "8 dump " +
+        (dir / "at8.json").string() + "\n");
+    const RunResult r = run({"--storage", storage.string(), "--seed", "7", "--steps", "40",
+                             "--script", s.string(), "--dump", (dir / "end.json").string(),
+                             "--screen-log", (dir / "screen.jsonl").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::is_directory(storage));
+
+    const json end = read_json(dir / "end.json");
+    ASSERT_TRUE(end.is_object()) << slurp(dir / "end.json");
+    EXPECT_EQ(end["step"], 40);
+    EXPECT_EQ(end["room"], "Menyrum");
+    EXPECT_TRUE(end["globals"].is_object());
+    EXPECT_TRUE(end["instances"].is_array());
+    for (const json& inst : end["instances"]) {
+        EXPECT_TRUE(inst["kind"].is_string());
+        EXPECT_TRUE(inst["id"].is_number());
+        EXPECT_TRUE(inst["fields"].is_object());
+    }
+    const json at8 = read_json(dir / "at8.json");
+    ASSERT_TRUE(at8.is_object());
+    EXPECT_EQ(at8["step"], 8);
+
+    std::istringstream log(slurp(dir / "screen.jsonl"));
+    std::string line;
+    int steps = 0;
+    while (std::getline(log, line)) {
+        ++steps;
+        const json j = json::parse(line, nullptr, false);
+        ASSERT_TRUE(j.is_object()) << "line " << steps << ": " << line;
+        EXPECT_EQ(j["step"], steps);
+        EXPECT_TRUE(j["texts"].is_array());
+        EXPECT_EQ(j["room"], "Menyrum");
+    }
+    EXPECT_EQ(steps, 40);
+}
+
+TEST_F(RunnerProgram, TheSameSeedAndScriptGiveTheSameRun) {
+    const fs::path s = script("2 tap 400 240\n5 tap 700 400\n9 key enter tap\n");
+    std::string dumps[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path out = dir / ("run" + std::to_string(i) + ".json");
+        const RunResult r = run({"--storage", (dir / ("s" + std::to_string(i))).string(),
+                                 "--script", s.string(), "--dump", out.string()});
+        ASSERT_EQ(r.code, 0) << r.err;
+        dumps[i] = slurp(out);
+    }
+    EXPECT_EQ(read_json(dir / "run0.json")["step"], 9 + 1 + 30) << "30 steps after the script";
+    EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+TEST_F(RunnerProgram, ClosingTheWindowEndsTheRun) {
+    const fs::path s = script("5 close\n");
+    const RunResult r =
+        run({"--steps", "100", "--script", s.string(), "--dump", (dir / "end.json").string(),
+             "--screen-log", (dir / "screen.jsonl").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(read_json(dir / "end.json")["step"], 5);
+    const std::string log = slurp(dir / "screen.jsonl");
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 5);
+}
+
+TEST_F(RunnerProgram, BadInputIsRefusedBeforeTheGameStarts) {
+    const fs::path bad = script("1 tap 10 10\n# fine so far\n3 tap here\n");
+    RunResult r = run({"--script", bad.string(), "--dump", (dir / "end.json").string()});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "end.json"));
+
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--steps", "-1"},
+                                                 {"--seed", "x"},
+                                                 {"--frobnicate"},
+                                                 {"--broadcast", "255.255.255.256"},
+                                                 {"--broadcast", "localhost"},
+                                                 {"--os", "amiga"},
+                                                 {"--steps"}}) {
+        r = run(args);
+        EXPECT_EQ(r.code, 2) << ::testing::PrintToString(args);
+        EXPECT_NE(r.err.find("usage"), std::string::npos) << r.err;
+    }
+
+    r = run({"--script", (dir / "missing.txt").string()});
+    EXPECT_EQ(r.code, 1);
+    std::ofstream(dir / "plain") << "a file, not a folder";
+    r = run({"--steps", "2", "--dump", (dir / "plain" / "end.json").string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace sr::test
