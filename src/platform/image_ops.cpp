@@ -1,5 +1,7 @@
 #include "platform/image_ops.hpp"
 
+#include "platform/storage.hpp"
+
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
 #include <cmath>
@@ -28,14 +30,8 @@ bool side_ok(int v) {
 // A fresh name for the temporary file of a write to `file`, beside it. It keeps the .png
 // extension, which tells the encoder what to write.
 fs::path temp_beside(const fs::path& file) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::random_device rd;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string name = "." + file.filename().string() + ".tmp-";
-        std::uint32_t tag = rd();
-        for (int i = 0; i < 8; ++i, tag >>= 4) name += kHex[tag & 0xf];
-        name += ".png";
-        fs::path p = file.parent_path() / name;
+        fs::path p = Storage::temp_name_beside(file, ".png");
         std::error_code ec;
         if (!fs::exists(p, ec) && !ec) return p;
     }

@@ -97,13 +97,8 @@ bool write_all(int fd, const void* data, std::size_t size) {
 
 // Opens a new, empty temporary file beside the target. Gives -1 when none can be made.
 int open_temp(const fs::path& file, fs::path& temp) {
-    std::random_device rd;
-    static constexpr char kHex[] = "0123456789abcdef";
     for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string name = "." + file.filename().string() + std::string(kTempMark);
-        std::uint32_t tag = rd();
-        for (std::size_t i = 0; i < kTempTagLength; ++i, tag >>= 4) name += kHex[tag & 0xf];
-        temp = file.parent_path() / name;
+        temp = Storage::temp_name_beside(file);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST && errno != EINTR) return -1;
@@ -291,7 +286,21 @@ bool Storage::write_atomic(const fs::path& file, const void* data, std::size_t s
     return true;
 }
 
+fs::path Storage::temp_name_beside(const fs::path& file, std::string_view ending) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::random_device rd;
+    std::string name = ".";
+    name += file.filename().string();
+    name += kTempMark;
+    std::uint32_t tag = rd();
+    for (std::size_t i = 0; i < kTempTagLength; ++i, tag >>= 4) name += kHex[tag & 0xf];
+    name += ending;
+    return file.parent_path() / name;
+}
+
 bool Storage::is_temp_name(std::string_view name) {
+    // A temporary name may carry an ending after its tag (".png" for pictures).
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".png") name.remove_suffix(4);
     if (name.size() < 1 + kTempMark.size() + kTempTagLength || name.front() != '.') return false;
     const std::string_view tail = name.substr(name.size() - kTempTagLength - kTempMark.size());
     if (tail.substr(0, kTempMark.size()) != kTempMark) return false;

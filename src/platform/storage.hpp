@@ -60,7 +60,11 @@ class Storage {
     // disk before it is renamed over the target. On any failure (full disk, read-only folder) the
     // temporary file is removed, the previous file stands and the result is false.
     static bool write_atomic(const std::filesystem::path& file, const void* data, std::size_t size);
-    // True for the name of a temporary file left by write_atomic when it was cut off.
+    // A fresh temporary name beside a file, for writes that end in a rename (ending: e.g. ".png",
+    // which tells a picture encoder the format).
+    static std::filesystem::path temp_name_beside(const std::filesystem::path& file,
+                                                  std::string_view ending = {});
+    // True for the name of a temporary file left by a write that was cut off.
     static bool is_temp_name(std::string_view file_name);
 
   private:
