@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/placement.hpp"
 #include "engine/assets.hpp"
 #include "engine/collision.hpp"
 #include "engine/real.hpp"

@@ -1,5 +1,6 @@
 #include "app/runner.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <exception>
@@ -9,9 +10,13 @@
 #include <random>
 #include <thread>
 
-#include "engine/assets.hpp"
-#include "platform/headless/headless_script.hpp"
 #include "app/headless_session.hpp"
+#include "engine/assets.hpp"
+#include "game/rooms.hpp"
+#include "platform/headless/headless_script.hpp"
+#include "race/grid.hpp"
+#include "trackfile/Loadscreen.hpp"
+#include "trackfile/track_file.hpp"
 
 namespace sr {
 
@@ -95,6 +100,42 @@ json screen_line(Game& game, const HeadlessRenderer& renderer) {
             {"texts", std::move(texts)}};
 }
 
+// "included\soft_bends" or "tracks/my track": the folder (in the game's form, with its
+// backslash) and the name as given.
+bool split_track(const std::string& value, std::string& folder, std::string& name) {
+    const std::size_t sep = value.find_first_of("\\/");
+    if (sep == std::string::npos || sep + 1 >= value.size()) return false;
+    if (value.find_first_of("\\/", sep + 1) != std::string::npos) return false;
+    const std::string top = value.substr(0, sep);
+    if (top != "tracks" && top != "included") return false;
+    folder = top + "\\";
+    name = value.substr(sep + 1);
+    return true;
+}
+
+// What the menus do for a single race on the track: the computer field drawn up as the car
+// choice does, the folder into `filepath` and `activepath`, the racers lowered to the track's grid
+// spots, the grid ordered, then the loading screen with the race flag and the track's name, and
+// the play room.
+void open_track(Game& game, const std::string& folder, const std::string& name) {
+    Globals& g = game.g;
+    g.cup_nr = CUPNR_NONE;
+    g.Networkplay = 0;
+    scr_blanda_ai(game);
+    g.filepath = folder;
+    g.activepath = folder;
+    const TrackPeek peek = scr_peek_track(game.storage(), folder, name);
+    if (peek.valid) {
+        g.grids = peek.gridspots;
+        g.antal_racers = std::min(g.antal_racers, g.grids);
+    }
+    scr_reverse_grid(game);
+    Loadscreen& ls = game.world().create<Loadscreen>(0, 0);
+    ls.race = 1;
+    ls.vald = name;
+    game.world().goto_room(ROOM_PLAY);
+}
+
 fs::path fresh_temp_dir() {
     std::random_device rd;
     std::error_code ec;
@@ -119,6 +160,9 @@ std::string runner_usage() {
            "  --screen-log FILE  the texts on the screen, one JSON line per step\n"
            "  --broadcast ADDR   where network discovery is sent (default 127.0.0.1)\n"
            "  --os NAME          linux, windows, macos, android or ios (default linux)\n"
+           "  --track FOLDER\\NAME\n"
+           "                     race that track (FOLDER tracks or included; '/' also\n"
+           "                     separates): the play room from the end of step 2\n"
            "  --realtime         30 steps a second instead of as fast as possible\n";
 }
 
@@ -175,6 +219,10 @@ bool parse_runner_args(const std::vector<std::string>& args, RunnerOptions& out,
             if (!take()) return false;
             if (!dotted_ipv4(value)) return bad("not a dotted IPv4 address:");
             out.broadcast = value;
+        } else if (opt == "--track") {
+            if (!take()) return false;
+            if (!split_track(value, out.track_folder, out.track_name))
+                return bad("not tracks\\NAME or included\\NAME:");
         } else if (opt == "--os") {
             if (!take()) return false;
             bool found = false;
@@ -265,6 +313,7 @@ int run_runner(const RunnerOptions& o, std::ostream& err) {
         const std::chrono::duration<double, std::milli> step_time(HeadlessSystem::MS_PER_STEP);
         for (std::int64_t n = 1; n <= steps && rc == RUNNER_OK; ++n) {
             game.step();
+            if (n == 1 && !o.track_name.empty()) open_track(game, o.track_folder, o.track_name);
             if (log.is_open()) log << to_text(screen_line(game, session.renderer())) << "\n";
             dumps_due(n);
             if (session.system().end_requested() || game.input().close_requested()) break;

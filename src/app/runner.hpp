@@ -21,6 +21,9 @@ struct RunnerOptions {
     std::filesystem::path screen_log;
     std::string broadcast = "127.0.0.1";
     OsType os = OsType::Linux;
+    // --track: a track opened for a race in the play room after the first step, as the menu's
+    // race start does; its folder ("tracks\" or "included\") and name.
+    std::string track_folder, track_name;
     bool realtime = false;
     bool help = false;
 };

@@ -8,13 +8,13 @@
 namespace sr {
 
 struct EditorGlobals {
-    int lane = 0;             // the lane being built
+    int lane = 0;                   // the lane being built
     double this_x = 0, this_y = 0;  // its open end
-    double dir = 0;           // the heading there
-    int kerbs = 0;            // kerb option for the next piece (KERBS_*)
-    int rail = 0;             // guard-rail option for the next turn
-    std::string lr = "r";     // side of the next turn or junction
-    double xrest = 0, yrest = 0;  // filler lengths that bring the open end back onto the grid
+    double dir = 0;                 // the heading there
+    int kerbs = 0;                  // kerb option for the next piece (KERBS_*)
+    int rail = 0;                   // guard-rail option for the next turn
+    std::string lr = "r";           // side of the next turn or junction
+    double xrest = 0, yrest = 0;    // filler lengths that bring the open end back onto the grid
     // Scenery tools: the serial number of the newest object, the rotation for new objects (0 to
     // 315 in steps of 45), snapping to the grid, and building over other objects.
     int natur_nr = 0;

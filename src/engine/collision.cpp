@@ -68,6 +68,12 @@ bool any_pixel_centre(const Box& box, F fn) {
     return false;
 }
 
+// Whether a box holds the centre of a whole pixel: the test every shape test samples at, so boxes
+// whose edges meet at a fraction of a pixel (parallel pieces laid along a diagonal) stay apart.
+bool holds_pixel_centre(const Box& b) {
+    return std::ceil(b.left - 0.5) + 0.5 < b.right && std::ceil(b.top - 0.5) + 0.5 < b.bottom;
+}
+
 // Strict overlap of two continuous boxes (touching edges do not overlap).
 bool boxes_overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -124,8 +130,8 @@ Box instance_box(const Assets& assets, const Instance& inst) {
 
 bool shapes_meet(const Shape& a, const Shape& b) {
     if (!a.valid() || !b.valid() || !boxes_overlap(a.box, b.box)) return false;
-    if (axis_aligned_box(a) && axis_aligned_box(b)) return true;
     const Box both = intersect(a.box, b.box);
+    if (axis_aligned_box(a) && axis_aligned_box(b)) return holds_pixel_centre(both);
     return any_pixel_centre(both, [&](double cx, double cy) {
         return a.contains(cx, cy) && b.contains(cx, cy);
     });
@@ -154,7 +160,7 @@ bool shape_meets_rect(const Shape& s, double x1, double y1, double x2, double y2
     if (!s.valid()) return false;
     const Box rb{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     if (!boxes_overlap(s.box, rb)) return false;
-    if (axis_aligned_box(s)) return true;
+    if (axis_aligned_box(s)) return holds_pixel_centre(intersect(s.box, rb));
     return any_pixel_centre(intersect(s.box, rb),
                             [&](double px, double py) { return s.contains(px, py); });
 }

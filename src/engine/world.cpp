@@ -42,6 +42,7 @@ Instance& World::adopt_and_create(std::unique_ptr<Instance> owned, std::uint32_t
     p->x = p->xprevious = p->xstart = x;
     p->y = p->yprevious = p->ystart = y;
     by_handle_[p->id_] = p;
+    ++named_count_[p->kind_name()];
     owned_.push_back(std::move(owned));
     for (std::size_t i = 0; i < PHASES; ++i)
         if (phases & (1u << i)) phase_lists_[i].push_back(p);
@@ -87,6 +88,8 @@ bool World::alive(Handle h) const {
 }
 
 Instance* World::first_named(std::string_view kind) const {
+    auto it = named_count_.find(kind);
+    if (it == named_count_.end() || it->second == 0) return nullptr;
     for (const auto& p : owned_)
         if (p->active() && p->kind_name() == kind) return p.get();
     return nullptr;
@@ -329,7 +332,10 @@ void World::collect() {
     draw_list_.clear();
     draw_dirty_ = true;
     for (const auto& p : owned_)
-        if (p->dead_) by_handle_.erase(p->id_);
+        if (p->dead_) {
+            by_handle_.erase(p->id_);
+            --named_count_[p->kind_name()];
+        }
     owned_.erase(std::remove_if(owned_.begin(), owned_.end(),
                                 [](const std::unique_ptr<Instance>& p) { return p->dead_; }),
                  owned_.end());

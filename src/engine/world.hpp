@@ -220,6 +220,9 @@ private:
     Handle next_handle_ = 100001;
     std::vector<std::unique_ptr<Instance>> owned_;  // creation order
     std::unordered_map<Handle, Instance*> by_handle_;
+    // How many instances of each kind name are held (dead ones until they are freed), so a
+    // lookup by name of a kind with none is quick.
+    std::unordered_map<std::string_view, int> named_count_;
     mutable std::unordered_map<std::type_index, std::size_t> slot_of_;
     mutable std::deque<std::vector<Instance*>> slots_;  // deque: slots never move
     std::array<std::vector<Instance*>, PHASES> phase_lists_;

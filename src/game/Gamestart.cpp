@@ -1,11 +1,12 @@
 #include "game/Gamestart.hpp"
 
-#include <cctype>
 
 #include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/profile_defaults.hpp"
 #include "game/save_files.hpp"
+#include "trackfile/track_file.hpp"
+#include "trackfile/track_pictures.hpp"
 
 namespace sr {
 
@@ -25,39 +26,6 @@ namespace {
 
 // The track whose pictures the menus show until a track is chosen.
 constexpr std::string_view kStartTrack = "A3ring";
-constexpr double kPreviewXorig = 240, kPreviewYorig = 160;
-constexpr double kMinimapXorig = 124.8, kMinimapYorig = 75.2;
-
-// Shipped tracks are stored in lower case with an underscore for every space.
-std::string included_name(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
-// A picture file as a sprite, or the placeholder when the file is missing or unreadable.
-SpriteId load_picture(Game& game, const std::string& path, double xorig, double yorig, bool minimap,
-                      std::string_view placeholder) {
-    Storage& storage = game.storage();
-    if (storage.exists(path))
-        if (auto file = storage.resolve(path)) {
-            const SpriteId s = game.renderer().sprite_load(*file, xorig, yorig, minimap, minimap);
-            if (s >= 0) return s;
-        }
-    return game.assets().sprite(placeholder);
-}
-
-void load_start_pictures(Game& game) {
-    GameGlobals& g = game.g;
-    g.ban_bild.bind(game.renderer(), game.assets());
-    g.ban_map.bind(game.renderer(), game.assets());
-    const std::string base = "included\\" + included_name(kStartTrack);
-    g.ban_bild.set(
-        load_picture(game, base + ".png", kPreviewXorig, kPreviewYorig, false, NO_PICTURE_SPRITE));
-    g.ban_map.set(load_picture(game, base + "_map.png", kMinimapXorig, kMinimapYorig, true,
-                               NO_MINIMAP_SPRITE));
-}
 
 void set_cup_placeholders(GameGlobals& g) {
     RunningCup& cup = g.Running_Cup;
@@ -155,7 +123,7 @@ void Gamestart::on_game_start() {
     g.c_mrkbla = rgb(7, 24, 45);
     g.c_mitbla = rgb(32, 69, 116);
 
-    load_start_pictures(game);
+    scr_load_track_pictures(game, INCLUDED_FOLDER, kStartTrack);
 
     g.OBJ_POSX.assign(1, 0);
     g.OBJ_POSY.assign(1, 0);

@@ -1,5 +1,6 @@
 #include "track/piece_geometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/real.hpp"
@@ -201,27 +202,6 @@ constexpr std::array<JunctionCounts, 8> kJunctionCounts{{
     {107, 17, 17, 104, false},
 }};
 
-// Picture poses of the 45-degree turns when laid, by entry heading: right turn, left turn.
-struct Pose {
-    double angle, xscale, yscale, frame;
-};
-struct TurnPoses {
-    Pose right, left;
-};
-constexpr std::array<TurnPoses, 8> kTurnPoses{{
-    {{0, -1, 1, 0}, {0, -1, -1, 0}},
-    {{0, 1, 1, 0}, {180, 1, 1, 1}},
-    {{0, 1, 1, 1}, {90, -1, -1, 0}},
-    {{90, 1, 1, 0}, {270, 1, 1, 1}},
-    {{0, 1, -1, 0}, {0, 1, 1, 0}},
-    {{90, 1, -1, 1}, {0, 1, 1, 1}},
-    {{180, 1, 1, 1}, {270, -1, -1, 0}},
-    {{0, -1, 1, 1}, {90, 1, 1, 1}},
-}};
-// The hairpin's exit lies one lane spacing to its side; its origin half of that to the side and
-// one lane spacing ahead of its entry.
-constexpr double kHairpinAhead = 64, kHairpinSide = 32;
-
 // ===================================== helpers =====================================
 
 std::size_t at(int h) {
@@ -334,9 +314,11 @@ int filler_points(double grad, double xlength, double ylength) {
     const int h = heading_number_normalized(grad);
     if (h < 0 || h % 2 == 1) return 0;
     const double length = h % 4 == 0 ? xlength : ylength;  // 0 and 180 along x, 90 and 270 along y
-    if (!std::isfinite(length)) return 0;
-    const double n = round_half_away(length);
-    return n >= 1 && n <= FILLER_MAX_LENGTH ? static_cast<int>(n) : 0;
+    if (!std::isfinite(length) || length <= 0 || length >= FILLER_MAX_LENGTH + 1) return 0;
+    // A fractional length (laid after diagonal pieces) gets the nearest whole count of points,
+    // at least one and at most the longest filler.
+    const double n = std::clamp(round_half_away(length), 1.0, double(FILLER_MAX_LENGTH));
+    return static_cast<int>(n);
 }
 
 int grid_spot_point(int spot) {
@@ -497,52 +479,6 @@ PointRows junction_rows(bool right_side, bool left_side, double x, double y, dou
         leaving_row(rows, SPAR_OUT_LEFT, origin, h);
     }
     return rows;
-}
-
-// ===================================== placement =====================================
-
-PiecePlacement piece_placement(int code, const std::string& lr, double dir, double this_x,
-                               double this_y, double xrest, double yrest) {
-    PiecePlacement out;
-    const int h = heading_number_normalized(dir);
-    if (h < 0) return out;
-    const double d = 45.0 * h;
-    const V p{this_x, this_y}, f = kForward[at(h)], side = right_of(h);
-    const bool left = is_left_side(lr);
-    const double s = left ? -1 : 1;
-
-    if (const StraightKind* k = straight_kind(code)) {
-        double length = k->length;
-        if (code == PIECE_RAKN) {
-            if (h % 2 == 1) return out;  // no filler on a diagonal
-            length = h % 4 == 0 ? xrest : yrest;
-        }
-        const V o = p + length * f;
-        out.placed = true;
-        out.x = o.x;
-        out.y = o.y;
-        out.t_dir = d;
-        out.image_angle = d;
-        if (code == PIECE_SWITCH2 && left) out.image_yscale = -1;
-        return out;
-    }
-    if (const TurnKind* k = turn_kind(code)) {
-        const V o = p + (s * k->radius) * side;
-        const int h2 = ((h - (left ? -1 : 1)) % 8 + 8) % 8;
-        const V t = (-s * k->radius) * right_of(h2);
-        const Pose& pose = left ? kTurnPoses[at(h)].left : kTurnPoses[at(h)].right;
-        out = {true, o.x,        o.y,         45.0 * h2,   t.x,
-               t.y,  pose.angle, pose.xscale, pose.yscale, pose.frame};
-        return out;
-    }
-    if (code == PIECE_TURN1) {
-        const V o = p + kHairpinAhead * f + (kHairpinSide * s) * side;
-        const V t = (-kHairpinAhead) * f + (kHairpinSide * s) * side;
-        const double angle = left ? fmod_floor(d + 180, 360) : d;
-        out = {true, o.x, o.y, fmod_floor(d + 180, 360), t.x, t.y, angle, s, s, 0};
-        return out;
-    }
-    return out;
 }
 
 }  // namespace sr

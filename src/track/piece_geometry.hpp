@@ -1,8 +1,8 @@
 #pragma once
 // The geometry of the piece kinds: the point rows every piece builds at set-up, from its origin,
-// its entry heading `grad`, its side `way` and its kind, and where a piece stands and how its
-// picture is posed when it is laid at an open end of a lane. Every table of offsets, waypoints
-// and counts lives in piece_geometry.cpp.
+// its entry heading `grad`, its side `way` and its kind. Every table of offsets, waypoints and
+// counts lives in piece_geometry.cpp. Where a piece stands when it is laid at an open end of a
+// lane is the editor's placement rule (editor/placement.hpp).
 //
 // Rows: point 0 at the piece's entry, the last point at its exit, one point per px of length.
 // Row 0 is the left slot in the driving direction, row 1 the right one; rows 2 to 5 are the
@@ -53,8 +53,9 @@ const StraightKind* straight_kind(int code);
 PointRows straight_rows(SlotOffsets offsets, int points, double x, double y, double grad);
 
 // Points per row of a filler straight: its length for the heading (`xlength` on 0 and 180,
-// `ylength` on 90 and 270) rounded to whole px, when that is 1 to FILLER_MAX_LENGTH; 0 when the
-// filler has no geometry (a diagonal or other heading, or a length outside that range).
+// `ylength` on 90 and 270) rounded to whole px and kept within 1 to FILLER_MAX_LENGTH, for a
+// length above 0 and below FILLER_MAX_LENGTH + 1; 0 when the filler has no geometry (a diagonal
+// or other heading, or a length outside that range).
 int filler_points(double grad, double xlength, double ylength);
 
 // ---- start-grid pieces ----
@@ -104,20 +105,5 @@ PointRows crossover_rows(double x, double y, double grad);
 // The rows of a junction: rows 0 and 1, and the arrival and leaving rows of each side it serves
 // (right: rows 2 and 4; left: rows 3 and 5).
 PointRows junction_rows(bool right_side, bool left_side, double x, double y, double grad);
-
-// ---- laying a piece at an open end (the editor's placement) ----
-
-struct PiecePlacement {
-    bool placed = false;            // false: the kind has no placement at this heading
-    double x = 0, y = 0;            // the piece's origin
-    double t_dir = 0;               // heading at its exit
-    double temp_x = 0, temp_y = 0;  // offset from the origin to the exit (the next open end)
-    double image_angle = 0, image_xscale = 1, image_yscale = 1, image_index = 0;
-};
-// Where a piece of kind `code` laid at the open end (this_x, this_y) with heading `dir` and side
-// `lr` stands, where it leaves the lane, and its picture's pose. The filler's length is `xrest`
-// on the headings 0 and 180 and `yrest` on 90 and 270; it has no placement on a diagonal.
-PiecePlacement piece_placement(int code, const std::string& lr, double dir, double this_x,
-                               double this_y, double xrest = 0, double yrest = 0);
 
 }  // namespace sr

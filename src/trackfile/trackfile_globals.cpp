@@ -4,6 +4,9 @@
 
 namespace sr {
 
-void TrackfileGlobals::dump(nlohmann::json& /*out*/) const {}
+void TrackfileGlobals::dump(nlohmann::json& out) const {
+    out["activepath"] = activepath;
+    out["loaded_map"] = loaded_map;
+}
 
 }  // namespace sr

@@ -262,11 +262,20 @@ TEST_F(GameStart, GivesTheSharedStateItsStartingValues) {
         EXPECT_EQ(row.get(CAR_COL_AICAR), 0);
         EXPECT_EQ(row.get(CAR_COL_SOCKET), SOCKET_NONE);
     }
-    // Without the shipped start track, its pictures are the placeholders.
-    EXPECT_EQ(g().ban_bild.get(), hg.game().assets().sprite("NO_PICTURE_SPRITE"));
-    EXPECT_EQ(g().ban_map.get(), hg.game().assets().sprite("NO_MINIMAP_SPRITE"));
-    EXPECT_GE(g().ban_bild.get(), 0);
-    EXPECT_GE(g().ban_map.get(), 0);
+    // The shipped start track's pictures, or the placeholders where a file is missing.
+    const auto shipped = data_dir() / "included";
+    const SpriteInfo* bild = hg.game().assets().sprite_info(g().ban_bild.get());
+    const SpriteInfo* map = hg.game().assets().sprite_info(g().ban_map.get());
+    ASSERT_NE(bild, nullptr);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(bild->dynamic, std::filesystem::exists(shipped / "a3ring.png"));
+    EXPECT_EQ(map->dynamic, std::filesystem::exists(shipped / "a3ring_map.png"));
+    if (!bild->dynamic) {
+        EXPECT_EQ(bild->name, "NO_PICTURE_SPRITE");
+    }
+    if (!map->dynamic) {
+        EXPECT_EQ(map->name, "NO_MINIMAP_SPRITE");
+    }
 }
 
 TEST_F(GameStart, OneStepLaterMakesTheMenuThenReadsTheProfile) {

@@ -127,6 +127,8 @@ TEST_F(MessageBox, ButtonsHitInsideTheirBoundsThroughAnyView) {
 }
 
 TEST_F(MessageBox, AYesIsReadByTheAskerInTheStepOfThePress) {
+    // The test's asker is the only one: the menu would answer the reset question itself.
+    if (Instance* menu = hg.world().first_named("Meny_controller")) hg.world().destroy(*menu);
     auto& asker = hg.world().create<test_waiter>(0, 0);
     show_myquestion(hg.game(), "Reset Profile?\r\n(Custom Tracks won't be affected)",
                     POPUP_RESET_PROFILE);

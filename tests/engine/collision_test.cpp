@@ -135,6 +135,17 @@ TEST_F(Shapes, InstancesMeetWhenTheyShareAPixelNotWhenTheyTouch) {
     EXPECT_TRUE(instances_meet(f.assets, l, t));
 }
 
+TEST_F(Shapes, BoxShapesWhoseEdgesMeetAtAFractionOfAPixelStayApart) {
+    Thing& a = thing(tri_box, 0, 0);  // a 4 x 4 box
+    Thing& b = thing(tri_box, 4.0000001, 0);
+    EXPECT_FALSE(instances_meet(f.assets, a, b));
+    b.x = 3.4;  // shares the pixel centred on 3.5
+    EXPECT_TRUE(instances_meet(f.assets, a, b));
+    b.x = 3.6;
+    EXPECT_FALSE(instances_meet(f.assets, a, b));
+    EXPECT_FALSE(shape_meets_rect(instance_shape(f.assets, a), 3.9999999, 0, 10, 10));
+}
+
 TEST_F(Shapes, CirclesAndRectangles) {
     Thing& a = thing(bar, 100, 100);
     const Shape s = instance_shape(f.assets, a);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "editor/placement.hpp"
 #include "engine/real.hpp"
 #include "track/obj_rak1.hpp"
 #include "track/obj_rak2.hpp"
@@ -12,7 +13,6 @@
 #include "track/obj_turn2.hpp"
 #include "track/obj_turn3.hpp"
 #include "track/passage_fixture.hpp"
-#include "track/piece_geometry.hpp"
 
 namespace sr::test {
 namespace {

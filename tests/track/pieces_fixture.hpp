@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "editor/placement.hpp"
 #include "game/rooms.hpp"
 #include "support/headless_game.hpp"
 #include "track/obj_bitar.hpp"
-#include "track/piece_geometry.hpp"
 
 namespace sr::test::pieces {
 

@@ -180,7 +180,7 @@ TEST_F(StraightTest, FillerTakesItsLengthFromItsHeading) {
     check_straight(up, 40, kSetA[2], 2);
 }
 
-TEST_F(StraightTest, FillerExistsOnlyOnAxisHeadingsWithLengthOneTo63) {
+TEST_F(StraightTest, FillerExistsOnlyOnAxisHeadingsWithLengthBelow64) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double grad, xlength, ylength;
@@ -190,7 +190,9 @@ TEST_F(StraightTest, FillerExistsOnlyOnAxisHeadingsWithLengthOneTo63) {
         {0, 1, 0, 1},     {0, 63, 0, 63},   {180, 16.6, 0, 17}, {270, 0, 63, 63},
         {45, 17, 17, 0},  {135, 17, 17, 0}, {0, 0, 17, 0},      {0, 64, 0, 0},
         {0, -3, 0, 0},    {90, 17, 0, 0},   {0, nan, 0, 0},     {0, 1e300, 0, 0},
-        {360, 10, 0, 10}, {30, 10, 10, 0},  {0, 0.4, 0, 0},     {180, 63.4, 0, 63},
+        {360, 10, 0, 10}, {30, 10, 10, 0},  {0, 0.4, 0, 1},     {180, 63.4, 0, 63},
+        // fractional lengths after diagonal pieces: the nearest whole count, 1 to 63
+        {0, 10.980664016243736, 0, 11}, {90, 0, 63.9, 63},
     };
     std::vector<obj_rakN*> made;
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/placement.hpp"
 #include "engine/assets.hpp"
 #include "engine/real.hpp"
 #include "engine/world.hpp"
@@ -16,7 +17,6 @@
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
 #include "track/obj_bitar.hpp"
-#include "track/piece_geometry.hpp"
 #include "window/window_support.hpp"
 
 namespace sr {

@@ -285,7 +285,15 @@ void HeadlessRenderer::target_clear(Color c, double alpha) {
     if (it == targets_.end()) return;
     it->second.clear = c;
     it->second.clear_alpha = alpha;
-    image_ops::fill(it->second.image, c, alpha);
+    it->second.fill_pending = true;
+}
+
+const Image& HeadlessRenderer::Target::pixels() const {
+    if (fill_pending) {
+        image_ops::fill(image, clear, clear_alpha);
+        fill_pending = false;
+    }
+    return image;
 }
 
 void HeadlessRenderer::draw_target(TargetId t, double x, double y, double xscale, double yscale,
@@ -317,7 +325,7 @@ void HeadlessRenderer::draw_world_frame(double x, double y, double xscale, doubl
 
 const Image* HeadlessRenderer::target_image(TargetId t) const {
     auto it = targets_.find(t);
-    return it == targets_.end() ? nullptr : &it->second.image;
+    return it == targets_.end() ? nullptr : &it->second.pixels();
 }
 
 Color HeadlessRenderer::target_clear_color(TargetId t) const {

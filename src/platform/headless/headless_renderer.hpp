@@ -157,9 +157,13 @@ class HeadlessRenderer final : public Renderer {
 
   private:
     struct Target {
-        Image image;
+        // Filled with the clear colour only when someone reads the pixels: a target cleared
+        // every frame (the blurs') costs nothing here.
+        mutable Image image;
+        mutable bool fill_pending = false;
         Color clear = C_BLACK;
         double clear_alpha = 0;
+        const Image& pixels() const;
     };
     DrawRecord& record(DrawKind kind);
     bool recording() const;

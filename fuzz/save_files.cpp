@@ -1,0 +1,105 @@
+// Fuzzes the readers of the three key-value files (settings, profile, cup) with whatever a damaged
+// or hand-edited file may hold: the input stands in for each file in turn, and every value read
+// from it must lie in its range, be written back by the game and read back unchanged.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/headless_session.hpp"
+#include "game/save_files.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+struct FuzzGame {
+    FuzzGame() {
+        std::error_code ec;
+        const fs::path base =
+            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::string tmpl = (base / "slotrace-fuzz-save-XXXXXX").string();
+        check(::mkdtemp(tmpl.data()) != nullptr);
+        root = tmpl;
+        check(assets.load(sr::data_dir() / "assets"));
+        sr::HeadlessOptions o;
+        o.storage_dir = root;
+        o.data_dir = root;
+        o.seed = 1;
+        o.step_clock = true;
+        o.record_world = false;
+        session = std::make_unique<sr::HeadlessSession>(o, assets);
+        session->game().start_game();
+    }
+    ~FuzzGame() {
+        session.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    fs::path root;
+    sr::Assets assets;
+    std::unique_ptr<sr::HeadlessSession> session;
+};
+
+FuzzGame& fuzz_game() {
+    static FuzzGame g;
+    return g;
+}
+
+// The globals the three files mirror, without the bookkeeping of failed writes and damage.
+nlohmann::json saved_state(const sr::Game& game) {
+    nlohmann::json j = nlohmann::json::object();
+    game.g.GameGlobals::dump(j);
+    j.erase("savedata_unsaved");
+    j.erase("cupdata_unsaved");
+    j.erase("cupdata_damaged");
+    return j;
+}
+
+void check_ranges(const sr::GameGlobals& g) {
+    check(g.graphic_level >= sr::GRAPHICS_HIGH && g.graphic_level <= sr::GRAPHICS_LOW);
+    check(g.sound_on == 0 || g.sound_on == 1);
+    check(g.Money >= 0);
+    check(std::isfinite(g.Difficulty) && std::isfinite(g.Cup_difficulty));
+    check(g.unlocked_carcup >= sr::BILSORT_RALLY && g.unlocked_carcup <= sr::BILSORT_FORMULA);
+    for (const auto& owned : g.Carsowned) check(owned.size() <= sr::MODELS_PER_CLASS + 1u);
+}
+
+struct FileKind {
+    std::string_view path;
+    void (*load)(sr::Game&);
+    void (*save)(sr::Game&);
+};
+const FileKind kFiles[] = {
+    {sr::SETTINGS_FILE, &sr::scr_ini_options_load, &sr::scr_ini_options_save},
+    {sr::SAVEDATA_FILE, &sr::scr_ini_data_load, &sr::scr_ini_data_save},
+    {sr::CUPDATA_FILE, &sr::scr_ini_cup_load, &sr::scr_ini_cup_save},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    sr::Game& game = fuzz_game().session->game();
+    sr::Storage& storage = game.storage();
+    const std::vector<std::uint8_t> bytes(data, data + size);
+    for (const FileKind& f : kFiles) {
+        check(storage.save(f.path, bytes));
+        f.load(game);
+        check_ranges(game.g);
+        const nlohmann::json read = saved_state(game);
+        f.save(game);
+        f.load(game);
+        check(saved_state(game) == read);
+    }
+    return 0;
+}

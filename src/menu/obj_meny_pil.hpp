@@ -1,0 +1,16 @@
+#pragma once
+// obj_meny_pil: an arrow drifting from right to left across every menu screen, without turning;
+// slow arrows are small.
+#include "engine/instance.hpp"
+
+namespace sr {
+
+class obj_meny_pil : public Kind<obj_meny_pil> {
+  public:
+    static constexpr std::string_view kName = "obj_meny_pil";
+
+    void on_create() override;
+    void on_step() override;
+};
+
+}  // namespace sr

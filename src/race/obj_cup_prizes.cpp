@@ -1,0 +1,18 @@
+#include "race/obj_cup_prizes.hpp"
+
+#include <nlohmann/json.hpp>
+
+namespace sr {
+
+void obj_cup_prizes::on_create() {
+    // Only a record: the race controller draws the cards.
+    visible = false;
+}
+
+void obj_cup_prizes::dump_fields(nlohmann::json& out) const {
+    out["cars"] = cars;
+    out["cups"] = cups;
+    out["class_level"] = class_level;
+}
+
+}  // namespace sr

@@ -1,0 +1,106 @@
+// A track only counts as raceable when each junction finds the partner that a car leaving it
+// will be sent to.
+#include "trackfile/track_checks.hpp"
+#include "track/headings.hpp"
+#include "track_file_fixture.hpp"
+
+namespace sr::test::trackfile {
+namespace {
+
+class JunctionsTest : public TrackFileTest {
+  protected:
+    // Lanes side by side from (x, y) with heading dir: lane n starts n lane spacings to the right.
+    LaneLayer lane(int n, double dir = 0) {
+        g().nr_of_lanes = std::max(g().nr_of_lanes, n + 1);
+        const double d = -LANE_SPACING * n;
+        return LaneLayer(game(), n, 2000 + scr_dirx(d, dir), 1500 + scr_diry(d, dir), dir);
+    }
+    void SetUp() override { g().nr_of_lanes = 1; }
+};
+
+TEST_F(JunctionsTest, NoJunctionsArePaired) {
+    LaneLayer l0 = lane(0);
+    l0.lay(PIECE_RAK3);
+    l0.lay(PIECE_SWITCH1);
+    EXPECT_TRUE(junctions_paired(game()));
+}
+
+TEST_F(JunctionsTest, OneSidedJunctionsFacingEachOther) {
+    LaneLayer l0 = lane(0), l1 = lane(1);
+    l0.lay(PIECE_RAK1);
+    obj_bitar& j0 = l0.lay(PIECE_SWITCH2, "r");
+    l1.lay(PIECE_RAK1);
+    obj_bitar& j1 = l1.lay(PIECE_SWITCH2, "l");
+    EXPECT_TRUE(junctions_paired(game()));
+
+    j1.way = "r";  // faces away: a car from lane 0 would arrive on a row it lacks
+    EXPECT_FALSE(junctions_paired(game()));
+    j1.way = "l";
+    j1.nbr = 1;  // its number names another piece of lane 1
+    EXPECT_FALSE(junctions_paired(game()));
+    j1.nbr = 2;
+    j0.x += PARTNER_TOLERANCE + 0.5;  // too far along the lane to be found
+    EXPECT_FALSE(junctions_paired(game()));
+    j0.x -= 1;
+    EXPECT_TRUE(junctions_paired(game()));
+}
+
+TEST_F(JunctionsTest, APartnerOfAnotherKindOrOutsideTheModelDoesNotCount) {
+    LaneLayer l0 = lane(0), l1 = lane(1);
+    l0.lay(PIECE_SWITCH2, "r");
+    l1.lay(PIECE_RAK3);
+    EXPECT_FALSE(junctions_paired(game()));  // an ordinary piece beside it
+
+    // A junction beside it that no lane lists is no partner.
+    auto* loose = dynamic_cast<obj_bitar*>(world().create_by_name("obj_switch2", 0, 0));
+    const obj_bitar* listed = world().get<obj_bitar>(g().bi_at(1, 1));
+    loose->x = listed->x;
+    loose->y = listed->y;
+    loose->way = "l";
+    loose->nbr = 1;
+    EXPECT_FALSE(junctions_paired(game()));
+}
+
+TEST_F(JunctionsTest, TwoSidedJunctionNeedsBothPartners) {
+    LaneLayer l0 = lane(0), l1 = lane(1), l2 = lane(2);
+    l0.lay(PIECE_SWITCH3);
+    l1.lay(PIECE_SWITCH3);
+    l2.lay(PIECE_SWITCH3);
+    EXPECT_FALSE(junctions_paired(game()));  // lane 0's and lane 2's lead out of the track
+
+    for (obj_bitar* p : world().each<obj_bitar>().list()) world().destroy(*p);
+    g().clear_track_model();
+    LaneLayer m0 = lane(0), m1 = lane(1), m2 = lane(2), m3 = lane(3);
+    m0.lay(PIECE_RAK3);
+    m1.lay(PIECE_SWITCH3);
+    m2.lay(PIECE_SWITCH3);
+    m3.lay(PIECE_RAK3);
+    EXPECT_FALSE(junctions_paired(game()));  // lane 1's has none on its left
+}
+
+TEST_F(JunctionsTest, DiagonalPairs) {
+    for (const double dir : {45.0, 135.0, 225.0, 315.0}) {
+        for (obj_bitar* p : world().each<obj_bitar>().list()) world().destroy(*p);
+        g().clear_track_model();
+        LaneLayer l0 = lane(0, dir), l1 = lane(1, dir), l2 = lane(2, dir);
+        l0.lay(PIECE_RAK2);
+        l0.lay(PIECE_SWITCH2, "r");
+        l1.lay(PIECE_RAK2);
+        l1.lay(PIECE_SWITCH3);
+        l2.lay(PIECE_RAK2);
+        l2.lay(PIECE_SWITCH2, "l");
+        // lane 1's obj_switch3 has no obj_switch3 beside it
+        EXPECT_FALSE(junctions_paired(game())) << dir;
+        for (obj_bitar* p : world().each<obj_bitar>().list()) world().destroy(*p);
+        g().clear_track_model();
+        LaneLayer m0 = lane(0, dir), m1 = lane(1, dir);
+        m0.lay(PIECE_RAK2);
+        m0.lay(PIECE_SWITCH2, "r");
+        m1.lay(PIECE_RAK2);
+        m1.lay(PIECE_SWITCH2, "l");
+        EXPECT_TRUE(junctions_paired(game())) << dir;
+    }
+}
+
+}  // namespace
+}  // namespace sr::test::trackfile

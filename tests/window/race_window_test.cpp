@@ -1,0 +1,125 @@
+// A race in the window: eight cars on the grid of a shipped four-lane track, the start lights
+// counting, the head-up display and the minimap, drawn by the real renderer.
+// The screenshot lands in screenshots/race.png.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/assets.hpp"
+#include "game/game.hpp"
+#include "game/rooms.hpp"
+#include "platform/sfml/sfml_platform.hpp"
+#include "platform/sfml/sfml_renderer.hpp"
+#include "race/Race_controller.hpp"
+#include "race/grid.hpp"
+#include "race/obj_car.hpp"
+#include "trackfile/track_file.hpp"
+#include "window/window_support.hpp"
+
+namespace sr {
+namespace {
+
+// A shipped four-lane track: eight cars fill the first two rows of its grid.
+constexpr const char* kTrack = "ring_speedway";
+
+class RaceWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!test::have_display()) GTEST_SKIP() << "no display";
+        ASSERT_TRUE(assets_.load(data_dir() / "assets"));
+        SfmlOptions opt;
+        opt.storage_dir = dir_.path();
+        opt.vsync = false;
+        platform_ = make_sfml_platform(opt, assets_);
+        renderer_ = dynamic_cast<SfmlRenderer*>(platform_->renderer.get());
+        ASSERT_NE(renderer_, nullptr);
+    }
+
+    test::ScratchDir dir_;
+    Assets assets_;
+    std::unique_ptr<Platform> platform_;
+    SfmlRenderer* renderer_ = nullptr;
+};
+
+test::Rgba mean_around(const Image& img, int cx, int cy, int r) {
+    int sr = 0, sg = 0, sb = 0, n = 0;
+    for (int y = cy - r; y <= cy + r; ++y)
+        for (int x = cx - r; x <= cx + r; ++x) {
+            if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+            const test::Rgba p = test::pixel(img, x, y);
+            sr += p.r, sg += p.g, sb += p.b, ++n;
+        }
+    return n ? test::Rgba{sr / n, sg / n, sb / n, 255} : test::Rgba{};
+}
+
+TEST_F(RaceWindowTest, EightCarsOnTheGridWithTheLightsTheDisplayAndTheMinimap) {
+    Game game(*platform_, assets_);
+    game.start_game();
+    game.world().goto_room(ROOM_PLAY);
+    game.step();
+    ASSERT_EQ(game.world().room().name, ROOM_PLAY);
+    Globals& g = game.g;
+    g.graphic_level = GRAPHICS_HIGH;
+    g.sound_on = 0;
+    g.blur_enabled = 0;
+    ASSERT_TRUE(scr_read_track(game, INCLUDED_FOLDER, kTrack));
+    ASSERT_EQ(g.nr_of_lanes, MAX_LANES);
+    game.step();  // the pieces build their rows
+
+    g.Car[0].car = 4;
+    scr_blanda_ai(game);
+    g.antal_racers = MAX_RACERS;
+    scr_reverse_grid(game);  // the player starts last
+    auto& rc = game.world().create<Race_controller>(0, 0);
+    ASSERT_EQ(rc.nr_cars, 8);
+    // Down, cover cleared, three lamps lit.
+    while (rc.lampa < 3) game.step();
+    ASSERT_EQ(g.GO, 0);
+
+    const Image frame = renderer_->frame_image();
+    test::save_screenshot(frame, "race.png");
+    ASSERT_EQ(frame.width, 800);
+    ASSERT_EQ(frame.height, 480);
+
+    // Every car stands in its slot, in sight, and looks like a car, not like the asphalt next to
+    // it in the middle of its lane (the cars the lights stand over aside).
+    const View& view = game.view();
+    int seen = 0;
+    for (int row = 0; row < MAX_RACERS; ++row) {
+        const obj_car* car = rc.car_of(row);
+        ASSERT_NE(car, nullptr) << row;
+        const int sx = static_cast<int>(view.to_screen_x(car->x));
+        const int sy = static_cast<int>(view.to_screen_y(car->y));
+        ASSERT_TRUE(sx > 0 && sx < 800 && sy > 0 && sy < 480) << row;
+        if (std::abs(sx - 400) < 150 && std::abs(sy - rc.lights_y) < 70) continue;
+        ++seen;
+        const test::Rgba body = mean_around(frame, sx, sy, 2);
+        const int lane_side = car->spar == SPAR_LEFT ? 1 : -1;  // towards the lane's centre line
+        const test::Rgba asphalt = mean_around(
+            frame, sx, static_cast<int>(view.to_screen_y(car->y + lane_side * 16.5)), 1);
+        const int diff = std::abs(body.r - asphalt.r) + std::abs(body.g - asphalt.g) +
+                         std::abs(body.b - asphalt.b);
+        EXPECT_GT(diff, 40) << "row " << row;
+    }
+    EXPECT_GE(seen, 4);
+
+    // The lights: red lamps lit in the middle of the top half.
+    int red = 0;
+    for (int y = 40; y < 160; ++y)
+        for (int x = 260; x < 540; ++x) {
+            const test::Rgba c = test::pixel(frame, x, y);
+            red += c.r > 180 && c.g < 90 && c.b < 90;
+        }
+    EXPECT_GT(red, 200);
+    // The display: white text on the panels at the top left and the bottom left.
+    EXPECT_GT(test::bright_pixels(frame, 44, 10, 230, 100, 200), 50);
+    EXPECT_GT(test::bright_pixels(frame, 44, 442, 140, 466, 200), 10);
+    // The minimap in the top-right corner: the track drawn light over the dark backdrop, and the
+    // cars' dots on it.
+    EXPECT_GT(test::bright_pixels(frame, 560, 4, 796, 146, 150), 100);
+    game.end();
+}
+
+}  // namespace
+}  // namespace sr
