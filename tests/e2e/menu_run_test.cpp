@@ -53,10 +53,10 @@ class MenuRun : public ::testing::Test {
     struct Launch {
         json dump;
         std::vector<std::vector<std::string>> texts;  // by step
-        bool shown(std::size_t step, const std::string& s) const {
+        bool shown(std::size_t step, const std::string& s, bool whole = true) const {
             if (step == 0 || step > texts.size()) return false;
             for (const std::string& t : texts[step - 1])
-                if (t == s) return true;
+                if (whole ? t == s : t.find(s) != std::string::npos) return true;
             return false;
         }
     };
@@ -144,6 +144,62 @@ TEST_F(MenuRun, TheOptionsChangedStaySetAtTheNextLaunch) {
     EXPECT_TRUE(second.shown(45, "Sound Off"));
     EXPECT_TRUE(second.shown(80, "Graphics Low"));
     EXPECT_TRUE(second.shown(80, "Motion blur Off"));
+}
+
+// Played by the runner from scripts of taps alone, three launches on one storage folder: the
+// first car bought and the name typed on the on-screen keyboard, both still there at the next
+// launch, where the profile is reset; the launch after that has the starting profile again.
+TEST_F(MenuRun, ACarBoughtAndANameTypedByTapsOutlastARestartUntilTheReset) {
+    // The menu's keyboard fills the lower half of the 800 x 480 view: key centres are the
+    // layout's design positions plus 240 down.
+    const Launch first = run_script(
+        "20 tap 400 100\n"          // Single Player
+        "45 tap 400 300\n"          // Car Shop
+        "70 tap 560 400\n"          // Buy
+        "75 key backspace tap\n"    // back to the single-player screen
+        "100 tap 440 440\n"         // the name row: the panel rises, then the keyboard opens
+        "120 hold 725 388 30\n"     // delete held: "Player" goes
+        "160 tap 70 388\n"          // shift
+        "165 tap 634 328\n"         // K
+        "170 tap 88 328\n"          // a
+        "175 tap 284 268\n"         // r
+        "180 tap 596 268\n"         // i
+        "185 tap 556 388\n"         // n
+        "190 tap 400 448\n"         // space
+        "195 tap 70 388\n"          // shift
+        "200 tap 478 388\n"         // B
+        "210 tap 700 448\n"         // Enter
+        "220 key backspace tap\n",  // to the main menu: the profile is written
+        260);
+    EXPECT_TRUE(first.shown(72, "Sold"));
+    EXPECT_TRUE(first.shown(118, "Player"));
+    EXPECT_FALSE(first.shown(155, "Player"));
+    EXPECT_TRUE(first.shown(205, "Karin B"));
+    EXPECT_TRUE(first.shown(215, "Karin B"));  // the name row once the keyboard has gone
+    EXPECT_TRUE(first.shown(260, "Single Player"));
+    EXPECT_EQ(first.dump["globals"]["Money"], 0);
+    EXPECT_EQ(first.dump["globals"]["Name"], "Karin B");
+
+    const Launch second = run_script(
+        "20 tap 400 100\n"        // Single Player: the name kept
+        "45 tap 400 300\n"        // Car Shop: the car kept
+        "75 key backspace tap\n"  // single player
+        "100 key backspace tap\n"
+        "130 tap 400 400\n"   // Options
+        "160 tap 400 400\n"   // Reset Profile
+        "170 tap 310 280\n",  // Yes
+        200);
+    EXPECT_TRUE(second.shown(40, "Karin B"));
+    EXPECT_TRUE(second.shown(70, "Sold"));
+    EXPECT_TRUE(second.shown(165, "Reset Profile?", false));
+    EXPECT_EQ(second.dump["globals"]["Money"], 100);
+    EXPECT_EQ(second.dump["globals"]["Name"], "Player");
+
+    const Launch third = run_script("20 tap 400 100\n45 tap 400 300\n", 70);
+    EXPECT_TRUE(third.shown(40, "Player"));
+    EXPECT_TRUE(third.shown(70, "100"));
+    EXPECT_FALSE(third.shown(70, "Sold"));
+    EXPECT_EQ(third.dump["globals"]["Carsowned"][BILSORT_RALLY][0], CARSOWNED_NONE);
 }
 
 TEST_F(MenuRun, TheFirstCarIsBoughtWithTheStartingMoneyAndStaysBought) {

@@ -16,63 +16,30 @@
 #include "platform/headless/headless_input.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
+#include "window/menu_shots.hpp"
+#include "window/window_game.hpp"
 #include "window/window_support.hpp"
 
 namespace sr {
 namespace {
 
-class MenuWindowTest : public ::testing::Test {
+class MenuWindowTest : public test::WindowTest {
   protected:
     void SetUp() override {
-        if (!test::have_display()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(assets_.load(data_dir() / "assets"));
-        SfmlOptions opt;
-        opt.storage_dir = dir_.path();
-        opt.vsync = false;
-        platform_ = make_sfml_platform(opt, assets_);
-        renderer_ = dynamic_cast<SfmlRenderer*>(platform_->renderer.get());
-        ASSERT_NE(renderer_, nullptr);
-        // Taps come from a script rather than the window, so a shot can show a held key.
-        window_input_ = std::move(platform_->input);
-        auto scripted = std::make_unique<ScriptedInput>();
-        input_ = scripted.get();
-        platform_->input = std::move(scripted);
-        game_ = std::make_unique<Game>(*platform_, assets_);
-        game_->fixed_seed = 7;
-        game_->start_game();
-        for (int i = 0; i < 12; ++i) game_->step();
+        test::WindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(start_game());
         menu_ = game_->world().first<Meny_controller>();
         ASSERT_NE(menu_, nullptr);
     }
-    void TearDown() override {
-        game_.reset();
-        if (platform_) platform_->input = std::move(window_input_);
-        platform_.reset();
-    }
 
-    // Puts a screen at rest, lets the decorations drift a little, and keeps the frame.
     Image shoot(int screen, const std::string& name, int steps = 4) {
-        menu_->huvudmeny = screen;
-        menu_->shown_screen = screen;
-        menu_->swish = 0;
-        for (int i = 0; i < steps; ++i) game_->step();
-        Image frame = renderer_->frame_image();
-        test::save_screenshot(frame, "menu_" + name + ".png");
-        return frame;
+        return test::shoot_menu(*game_, *renderer_, screen, "menu_" + name, steps);
     }
-
-    // Bright pixels (buttons, labels) inside the area the rows of a screen cover.
     static int lit(const Image& img, int x0, int y0, int x1, int y1) {
-        return test::bright_pixels(img, x0, y0, x1, y1, 150);
+        return test::lit(img, x0, y0, x1, y1);
     }
 
-    test::ScratchDir dir_;
-    Assets assets_;
-    std::unique_ptr<Platform> platform_;
-    SfmlRenderer* renderer_ = nullptr;
-    std::unique_ptr<InputSource> window_input_;
-    ScriptedInput* input_ = nullptr;
-    std::unique_ptr<Game> game_;
     Meny_controller* menu_ = nullptr;
 };
 

@@ -13,55 +13,28 @@
 #include "platform/headless/headless_input.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
+#include "window/menu_shots.hpp"
+#include "window/window_game.hpp"
 #include "window/window_support.hpp"
 
 namespace sr {
 namespace {
 
-class SingleRaceWindowTest : public ::testing::Test {
+class SingleRaceWindowTest : public test::WindowTest {
   protected:
-    void SetUp() override {
-        if (!test::have_display()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(assets_.load(data_dir() / "assets"));
-    }
-    // A game in the window, its input scripted; install is the folder of the shipped and example
-    // tracks (empty: the game's own).
+    // A game in the window; install is the folder of the shipped and example tracks (empty: the
+    // game's own).
     void open(const std::filesystem::path& install = {}) {
-        SfmlOptions opt;
-        opt.storage_dir = dir_.path();
-        opt.vsync = false;
-        platform_ = make_sfml_platform(opt, assets_);
-        if (!install.empty()) platform_->storage = std::make_unique<Storage>(dir_.path(), install);
-        renderer_ = dynamic_cast<SfmlRenderer*>(platform_->renderer.get());
-        ASSERT_NE(renderer_, nullptr);
-        window_input_ = std::move(platform_->input);
-        platform_->input = std::make_unique<ScriptedInput>();
-        game_ = std::make_unique<Game>(*platform_, assets_);
-        game_->fixed_seed = 7;
-        game_->start_game();
-        for (int i = 0; i < 12; ++i) game_->step();
+        ASSERT_NO_FATAL_FAILURE(start_game(install));
         menu_ = game_->world().first<Meny_controller>();
         ASSERT_NE(menu_, nullptr);
     }
-    void TearDown() override {
-        game_.reset();
-        if (platform_) platform_->input = std::move(window_input_);
-        platform_.reset();
-    }
 
-    // Puts a screen at rest, runs a few steps (a track list is built and its window filled in
-    // the first two), and keeps the frame.
     Image shoot(int screen, const std::string& name, int steps = 4) {
-        menu_->huvudmeny = screen;
-        menu_->shown_screen = screen;
-        menu_->swish = 0;
-        for (int i = 0; i < steps; ++i) game_->step();
-        Image frame = renderer_->frame_image();
-        test::save_screenshot(frame, "single_" + name + ".png");
-        return frame;
+        return test::shoot_menu(*game_, *renderer_, screen, "single_" + name, steps);
     }
     static int lit(const Image& img, int x0, int y0, int x1, int y1) {
-        return test::bright_pixels(img, x0, y0, x1, y1, 150);
+        return test::lit(img, x0, y0, x1, y1);
     }
     // Pixels in the amber of the selected row's text.
     static int amber(const Image& img, int x0, int y0, int x1, int y1) {
@@ -85,12 +58,7 @@ class SingleRaceWindowTest : public ::testing::Test {
         return n;
     }
 
-    test::ScratchDir dir_;
-    Assets assets_;
-    std::unique_ptr<Platform> platform_;
-    SfmlRenderer* renderer_ = nullptr;
-    std::unique_ptr<InputSource> window_input_;
-    std::unique_ptr<Game> game_;
+
     Meny_controller* menu_ = nullptr;
 };
 

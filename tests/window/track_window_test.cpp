@@ -17,6 +17,7 @@
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
 #include "track/obj_bitar.hpp"
+#include "window/window_game.hpp"
 #include "window/window_support.hpp"
 
 namespace sr {
@@ -71,17 +72,12 @@ int code_of(const std::string& kind) {
     return PIECE_NONE;
 }
 
-class TrackWindowTest : public ::testing::Test {
+class TrackWindowTest : public test::WindowTest {
   protected:
     void SetUp() override {
-        if (!test::have_display()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(assets_.load(data_dir() / "assets"));
-        SfmlOptions opt;
-        opt.storage_dir = dir_.path();
-        opt.vsync = false;
-        platform_ = make_sfml_platform(opt, assets_);
-        renderer_ = dynamic_cast<SfmlRenderer*>(platform_->renderer.get());
-        ASSERT_NE(renderer_, nullptr);
+        test::WindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(open_window());
     }
 
     // Lays the circuit as a track reader does: each piece created, then given its place, pose
@@ -136,11 +132,6 @@ class TrackWindowTest : public ::testing::Test {
         }
         game.g.Loading = 0;
     }
-
-    test::ScratchDir dir_;
-    Assets assets_;
-    std::unique_ptr<Platform> platform_;
-    SfmlRenderer* renderer_ = nullptr;
 };
 
 // Mean colour of a small square of the frame around a world point, for a view that shows the
