@@ -114,6 +114,7 @@ void BM_RaceSteps(benchmark::State& state) {
     g.blur_enabled = static_cast<int>(state.range(1));  // the motion blur option
     g.Car[0].car = 0;
     scr_blanda_ai(game);
+    if (state.range(2) != 0) g.Car[0].ai = 1;  // a computer driver in the player's seat too
     g.antal_racers = MAX_RACERS;
     g.antal_varv = 1000;
     auto& rc = game.world().create<Race_controller>(0, 0);
@@ -138,10 +139,11 @@ void BM_RaceSteps(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RaceSteps)
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Args({1, 0})
-    ->ArgNames({"draw", "blur"})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 1})
+    ->ArgNames({"draw", "blur", "all_ai"})
     ->MinTime(3);
 
 }  // namespace

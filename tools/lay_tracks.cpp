@@ -8,11 +8,10 @@
 // colours, the pieces of every lane and the scenery. The pieces are laid one after another at the
 // open end of their lane with the editor's placement rule; then the tool checks what the editor's
 // closure check checks (every lane closes, every junction has a partner), what the loading screen
-// checks before it races a track (every junction has the partner a car leaving it is sent to) and
-// what the editor's placement probe would (no piece on top of another, all inside the build
-// area), and writes
-// DIR/<folder>/<name>.map with <name>.png and <name>_map.png beside it (DIR defaults to ".";
-// <folder> is "included" or "copy" as the description says).
+// checks before it races a track (a car leaving every junction arrives on a junction beside it
+// that faces back) and what the editor's placement probe would (no piece on top of another, all
+// inside the build area), and writes DIR/<folder>/<name>.map with <name>.png and <name>_map.png
+// beside it (DIR defaults to "."; <folder> is "included" or "copy" as the description says).
 //
 // The pictures are drawn in a real window, so run it where one can open (xvfb-run -a ...).
 // --map-only writes the track files alone without a window; --check writes nothing; --overview
@@ -682,39 +681,6 @@ bool pieces_overlap(const Assets& assets, const obj_bitar& a, const obj_bitar& b
     return shapes_meet(sa, sb);
 }
 
-// The junctions, with the side, for which the loading screen's pairing check finds no partner;
-// only to say where a refused track goes wrong, the verdict is junctions_paired's own.
-std::vector<std::string> unpartnered_junctions(const Game& game, int lanes) {
-    std::vector<std::string> out;
-    for (int lane = 0; lane < lanes; ++lane) {
-        const int count = lane_piece_count(game, lane);
-        for (int k = 0; k < count; ++k) {
-            const obj_bitar* p = lane_piece(game, lane, k);
-            if (!p || (p->index != PIECE_SWITCH2 && p->index != PIECE_SWITCH3)) continue;
-            for (const JunctionSide side : {JunctionSide::Left, JunctionSide::Right}) {
-                const bool left = side == JunctionSide::Left;
-                if (p->index == PIECE_SWITCH2 && is_left_side(p->way) != left) continue;
-                const obj_bitar* partner = find_partner(game.world(), *p, side);
-                const int to_lane = left ? lane - 1 : lane + 1;
-                std::string why;
-                if (!partner)
-                    why = std::string("no ") + std::string(p->kind_name()) + " beside it";
-                else if (lane_piece(game, to_lane, partner->nbr) != partner)
-                    why = "the " + std::string(partner->kind_name()) + " beside it is not piece " +
-                          std::to_string(partner->nbr) + " of lane " + std::to_string(to_lane);
-                else if (partner->index == PIECE_SWITCH2 && is_left_side(partner->way) == left)
-                    why = "the " + std::string(partner->kind_name()) + " beside it faces away";
-                else
-                    continue;
-                out.push_back("lane " + std::to_string(lane) + ", piece " + std::to_string(k) +
-                              " (" + std::string(p->kind_name()) + ", toward the " +
-                              (left ? "left" : "right") + "): " + why);
-            }
-        }
-    }
-    return out;
-}
-
 // What the editor would refuse or not finish: open lanes, unpaired junctions, pieces on top of
 // each other or outside the build area.
 void check_track(Game& game, const TrackSpec& t, LaidTrack& out, Problems& problems) {
@@ -747,14 +713,11 @@ void check_track(Game& game, const TrackSpec& t, LaidTrack& out, Problems& probl
         if ((p->index == PIECE_SWITCH2 || p->index == PIECE_SWITCH3) && !junction_paired(game, *p))
             problems.add(t.file + ": the junction at (" + std::to_string(p->x) + ", " +
                          std::to_string(p->y) + ") has no junction beside it");
-    if (!junctions_paired(game)) {
-        problems.add(t.file +
-                     ": the loading screen would not race it: a junction lacks the partner a car "
-                     "leaving it goes to (a junction of its own kind beside it in the neighbouring "
-                     "lane, listed there under its own number, serving the side facing back)");
-        for (const std::string& j : unpartnered_junctions(game, t.lanes))
-            problems.add(t.file + ": " + j);
-    }
+    for (const UnpairedJunction& j : unpaired_junctions(game))
+        problems.add(t.file + ": the loading screen would not race it: the junction at lane " +
+                     std::to_string(j.lane) + ", piece " + std::to_string(j.piece) +
+                     ", toward the " + (j.side == JunctionSide::Left ? "left" : "right") + ": " +
+                     j.why);
     const RoomDef& room = game.world().room();
     auto lane_of = [&](const obj_bitar* p) {
         char at[64];

@@ -14,41 +14,14 @@
 namespace sr {
 namespace {
 
-struct V {
-    double x = 0, y = 0;
-};
-V operator+(V a, V b) {
-    return {a.x + b.x, a.y + b.y};
-}
-V operator*(double k, V a) {
-    return {k * a.x, k * a.y};
-}
-
-// Headings are numbered 0 to 7 for 0, 45, ..., 315 degrees.
-constexpr double kDiag = 0.7071067811865475;  // each axis part of a unit along a diagonal
-
-// F(d) = (cos d, -sin d) of each heading.
-constexpr std::array<V, 8> kForward{{
-    {1, 0},
-    {kDiag, -kDiag},
-    {0, -1},
-    {-kDiag, -kDiag},
-    {-1, 0},
-    {-kDiag, kDiag},
-    {0, 1},
-    {kDiag, kDiag},
-}};
-
 std::size_t at(int h) {
     return static_cast<std::size_t>(h);
 }
-
 V forward(int h) {
-    return kForward[at(h)];
+    return heading_forward(h);
 }
-// S(d) = (sin d, cos d), the unit vector to the right of the heading.
 V right_of(int h) {
-    return {-kForward[at(h)].y, kForward[at(h)].x};
+    return heading_right(h);
 }
 
 // Picture poses of the 45-degree turns when laid, by entry heading: right turn, left turn. The

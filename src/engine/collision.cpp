@@ -122,6 +122,35 @@ Shape instance_shape(const Assets& assets, const Instance& inst) {
     return instance_shape_at(assets, inst, inst.x, inst.y);
 }
 
+namespace {
+
+// How far from its position the instance's shape can reach at any rotation: the farthest corner
+// of its frame from the origin, scaled, and a pixel of slack for the sampling at pixel centres.
+// Negative when unknown (no usable sprite, or a value that is not finite).
+double reach_of(const Assets& assets, const Instance& inst) {
+    const SpriteId id = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
+    const SpriteInfo* info = assets.sprite_info(id);
+    if (!info || info->mask_count() == 0) return -1;
+    const double dx = std::max(info->xorig, info->width - info->xorig);
+    const double dy = std::max(info->yorig, info->height - info->yorig);
+    const double scale = std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
+    const double reach = std::sqrt(dx * dx + dy * dy) * scale + 1;
+    return std::isfinite(reach) && std::isfinite(inst.x) && std::isfinite(inst.y) ? reach : -1;
+}
+
+bool within(double ax, double ay, double bx, double by, double dist) {
+    const double ex = ax - bx, ey = ay - by;
+    const double d2 = ex * ex + ey * ey;
+    return !std::isfinite(d2) || d2 <= dist * dist;
+}
+
+}  // namespace
+
+bool may_reach(const Assets& assets, const Instance& inst, double cx, double cy, double r) {
+    const double reach = reach_of(assets, inst);
+    return reach < 0 || within(inst.x, inst.y, cx, cy, reach + r);
+}
+
 Box instance_box(const Assets& assets, const Instance& inst) {
     Shape s = instance_shape(assets, inst);
     if (s.valid()) return s.box;
@@ -138,6 +167,8 @@ bool shapes_meet(const Shape& a, const Shape& b) {
 }
 
 bool instances_meet(const Assets& assets, const Instance& a, const Instance& b) {
+    const double ra = reach_of(assets, a), rb = reach_of(assets, b);
+    if (ra >= 0 && rb >= 0 && !within(a.x, a.y, b.x, b.y, ra + rb)) return false;
     return shapes_meet(instance_shape(assets, a), instance_shape(assets, b));
 }
 

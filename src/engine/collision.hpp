@@ -43,6 +43,12 @@ Shape instance_shape_at(const Assets& assets, const Instance& inst, double at_x,
 // The world box of an instance's shape; a point box at its position when it has no shape.
 Box instance_box(const Assets& assets, const Instance& inst);
 
+// Could the instance's shape, at any rotation, touch the circle of radius r around (cx, cy)? A
+// cheap test on its position and the size of its sprite's frame (no trigonometry), made before
+// placing a shape: false means the shapes cannot meet; true means they may. An instance without a
+// usable sprite or with a scale or position that is not finite gives true (the full test decides).
+bool may_reach(const Assets& assets, const Instance& inst, double cx, double cy, double r);
+
 bool shapes_meet(const Shape& a, const Shape& b);
 bool instances_meet(const Assets& assets, const Instance& a, const Instance& b);
 bool shape_meets_point(const Shape& s, double px, double py);

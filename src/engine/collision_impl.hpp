@@ -33,7 +33,7 @@ template <class T>
 T* collision_point(World& w, double px, double py, const Instance* except) {
     const Assets& a = w.rt().assets();
     for (T& o : w.each<T>()) {
-        if (&o == except) continue;
+        if (&o == except || !may_reach(a, o, px, py, 0)) continue;
         if (shape_meets_point(instance_shape(a, o), px, py)) return &o;
     }
     return nullptr;
@@ -44,7 +44,7 @@ std::vector<T*> collision_point_all(World& w, double px, double py, const Instan
     std::vector<T*> out;
     const Assets& a = w.rt().assets();
     for (T& o : w.each<T>()) {
-        if (&o == except) continue;
+        if (&o == except || !may_reach(a, o, px, py, 0)) continue;
         if (shape_meets_point(instance_shape(a, o), px, py)) out.push_back(&o);
     }
     return out;
@@ -54,7 +54,7 @@ template <class T>
 T* collision_circle(World& w, double cx, double cy, double r, const Instance* except) {
     const Assets& a = w.rt().assets();
     for (T& o : w.each<T>()) {
-        if (&o == except) continue;
+        if (&o == except || !may_reach(a, o, cx, cy, r)) continue;
         if (shape_meets_circle(instance_shape(a, o), cx, cy, r)) return &o;
     }
     return nullptr;

@@ -7,19 +7,6 @@
 
 namespace sr {
 
-std::string cup_place_label(int place) {
-    switch (place) {
-        case 1:
-            return "1st";
-        case 2:
-            return "2nd";
-        case 3:
-            return "3rd";
-        default:
-            return std::to_string(place) + "th";
-    }
-}
-
 int difficulty_coin_frame(double difficulty) {
     if (!std::isfinite(difficulty)) return -1;
     const double f = std::floor(difficulty);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/place_label.hpp"
 #include "menu/menu_layout.hpp"
 
 namespace sr {
@@ -28,8 +29,6 @@ inline constexpr std::string_view SPR_CUPS_PRIZE = "spr_cups_prize";  // 112 x 5
 inline constexpr std::string_view SPR_CUPS_INFOBOX = "spr_cups_infobox";    // 156 x 104
 inline constexpr std::string_view SPR_CUPS_PICFRAME = "spr_cups_picframe";  // rim round 316 x 210
 
-// A place from 1: "1st", "2nd", "3rd", then the number and "th".
-std::string cup_place_label(int place);
 // The frame of the difficulty coin for a difficulty (its value rounded down: 0 "Pro" to 4 "Very
 // Easy"); -1 for a value that is no difficulty (no coin is drawn then).
 int difficulty_coin_frame(double difficulty);

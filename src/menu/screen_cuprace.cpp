@@ -139,8 +139,7 @@ void draw_standing(Meny_controller& m, double dx, int n, int b) {
     d.valign = VAlign::Middle;
     d.halign = HAlign::Center;
     d.set_font("fnt_sansmini");
-    d.text_color(x + kPlaceX + kPlaceW / 2, cy, cup_place_label(n + 1), n < 3 ? kInk : MENU_TEXT,
-                 1);
+    d.text_color(x + kPlaceX + kPlaceW / 2, cy, place_label(n + 1), n < 3 ? kInk : MENU_TEXT, 1);
     if (valid_racer) {
         const CarRow& row = g.Car[static_cast<std::size_t>(racer)];
         const int car_class = g.Running_Cup.car_class;

@@ -114,7 +114,7 @@ void draw_medal_box(Draw& d, const MenuRect& r, double dx, int best_place, doubl
     d.set_font("fnt_sansbig");
     d.halign = HAlign::Center;
     d.valign = VAlign::Middle;
-    draw_text_fit(d, x + kMedalTextX, r.cy(), cup_place_label(best_place), 40,
+    draw_text_fit(d, x + kMedalTextX, r.cy(), place_label(best_place), 40,
                   kMedalText[best_place - 1]);
     menu_pen_reset(d);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/real.hpp"
 #include "game/car_tables.hpp"
@@ -48,6 +50,32 @@ const ClassLook& class_look(int car_class) {
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
+}
+
+// The racer number of each row of the field: its `CAR_COL_NR`, which the game keeps equal to the
+// row. A number that lies outside the field or repeats an earlier row's (only a damaged cup file
+// holds one) gives way to the lowest number still free, so that the places, the results and the
+// cup entries stay one per racer.
+std::array<int, MAX_RACERS> racer_numbers(const Globals& g, int racers) {
+    std::array<int, MAX_RACERS> nr{};
+    std::array<bool, MAX_RACERS> used{};
+    std::vector<int> repaired;
+    for (int row = 0; row < racers; ++row) {
+        const int n = g.Car[at(row)].nr;
+        if (n >= 0 && n < racers && !used[at(n)]) {
+            nr[at(row)] = n;
+            used[at(n)] = true;
+        } else {
+            repaired.push_back(row);
+        }
+    }
+    for (int row : repaired) {
+        int n = 0;
+        while (used[at(n)]) ++n;
+        nr[at(row)] = n;
+        used[at(n)] = true;
+    }
+    return nr;
 }
 
 void set_figures(obj_car& car, const CarFigures& f) {
@@ -141,6 +169,12 @@ void Race_controller::create_cars() {
     Globals& g = this->g();
     if (test_drive()) g.antal_racers = 1;
     const int racers = std::clamp(g.antal_racers, 0, MAX_RACERS);
+    const std::array<int, MAX_RACERS> numbers = racer_numbers(g, racers);
+    for (int row = 0; row < racers; ++row)
+        if (numbers[at(row)] != g.Car[at(row)].nr)
+            game().log().line("race: row " + std::to_string(row) + " races as racer " +
+                              std::to_string(numbers[at(row)]) + ", not " +
+                              std::to_string(g.Car[at(row)].nr));
     for (int grid = 1; grid <= racers; ++grid) {
         const GridSpot& spot = spots[at(grid - 1)];
         const auto* piece = world().get<obj_bitar>(g.bi_at(spot.lane, spot.piece));
@@ -152,12 +186,12 @@ void Race_controller::create_cars() {
             if (g.Car[at(row)].grid != grid) continue;
             obj_car& car = world().create<obj_car>(x, y);
             bil[at(row)] = car.id();
-            set_up_car(car, row, spot);
+            set_up_car(car, row, numbers[at(row)], spot);
         }
     }
 }
 
-void Race_controller::set_up_car(obj_car& car, int row, const GridSpot& spot) {
+void Race_controller::set_up_car(obj_car& car, int row, int racer, const GridSpot& spot) {
     Globals& g = this->g();
     const CarRow& seat = g.Car[at(row)];
 
@@ -173,7 +207,7 @@ void Race_controller::set_up_car(obj_car& car, int row, const GridSpot& spot) {
     if (seat.type >= SEAT_CLIENT) car.spelar_namn = seat.name;
 
     // 4. Who drives it.
-    car.Ai = seat.nr;
+    car.Ai = racer;
     if (seat.ai == 1) {
         car.bil_nummrering = row;
         car.Player = 0;
@@ -197,7 +231,6 @@ void Race_controller::set_up_car(obj_car& car, int row, const GridSpot& spot) {
     const ClassLook& look = class_look(g.bil_sort);
     car.sprite_index = rt().assets().sprite(car_sprite_set(g.bil_sort));
     car.skugg_height = look.skugg_height;
-    const int racer = seat.nr >= 0 && seat.nr < MAX_RACERS ? seat.nr : row;
     const int model = g.Car[at(racer)].car;
     if (test_drive() || model < 0 || model >= MODELS_PER_CLASS) {
         // A car without a model of the table (the test drive's, a joining player's) is the
@@ -323,6 +356,7 @@ void Race_controller::dump_fields(nlohmann::json& out) const {
     out["exiting"] = exiting;
     out["Endtime"] = Endtime;
     out["minicounter"] = minicounter;
+    out["blur_obj"] = blur_obj;
     out["randx"] = randx;
     out["randy"] = randy;
     out["randscale"] = randscale;

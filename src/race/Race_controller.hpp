@@ -106,8 +106,9 @@ class Race_controller : public Kind<Race_controller> {
     double y_slide = 0, max_y_slide = 0;
     double mouse_x_prev = -1, mouse_y_prev = -1;
     int exiting = 0;
-    int Endtime = ENDTIME_IDLE;  // network end count-down, seconds
-    int minicounter = 0;         // steps toward the next second of Endtime
+    int Endtime = ENDTIME_IDLE;   // network end count-down, seconds
+    int minicounter = 0;          // steps toward the next second of Endtime
+    Handle blur_obj = NO_HANDLE;  // the gaussian blur behind the results and standings
     std::array<double, CUP_CUBES> randx{}, randy{}, randscale{}, randrot{};
     int bakgrund_start = 0;
 
@@ -141,7 +142,8 @@ class Race_controller : public Kind<Race_controller> {
   private:
     bool in_test_drive_ = false;
     void create_cars();
-    void set_up_car(obj_car& car, int row, const GridSpot& spot);
+    // Sets up the car of a row, racing as `racer` (`Ai`).
+    void set_up_car(obj_car& car, int row, int racer, const GridSpot& spot);
     // Frees the race's particle system, if it is there, and marks it gone.
     void release_partsystem();
     void update_fps();

@@ -78,7 +78,8 @@ void crossing_crash(obj_car& car) {
 rail_parent* knockable_rail(obj_car& car, double radius) {
     const Assets& assets = car.rt().assets();
     for (rail_parent& rail : car.world().each<rail_parent>())
-        if (rail.paj == 0 && shape_meets_circle(instance_shape(assets, rail), car.x, car.y, radius))
+        if (rail.paj == 0 && may_reach(assets, rail, car.x, car.y, radius) &&
+            shape_meets_circle(instance_shape(assets, rail), car.x, car.y, radius))
             return &rail;
     return nullptr;
 }

@@ -4,8 +4,8 @@
 // world as drawn into an image of that size through shd_gaussian_horizontal and that image onto
 // the screen through shd_gaussian_vertical.
 //
-// The race controller makes it when the results appear and removes it before the cup result:
-//   blur_obj = world().create<obj_blur>(0, 0).id();   ...   world().destroy(blur_obj);
+// The race controller makes it when the results appear (its `blur_obj`) and removes it before
+// the cup result; otherwise it ends with the play room.
 #include <string_view>
 
 #include "engine/instance.hpp"

@@ -1,5 +1,6 @@
 #include "race/race_finish.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/real.hpp"
@@ -39,13 +40,17 @@ int lowest_free_place(const Race_controller& rc) {
     return -1;
 }
 
-// The racer takes place p: the race's table and the racer's cup entry (its last finish).
-void give_place(Race_controller& rc, obj_car& car, int p) {
-    Globals& g = car.g();
-    rc.finish_pos[at(p)] = car.Ai;
-    if (car.is_player()) g.P1_Finish_pos = p + 1;
+// A racer takes place p: the race's table and the racer's cup entry (its last finish).
+void give_place(Race_controller& rc, int racer, bool player, int p) {
+    Globals& g = rc.g();
+    rc.finish_pos[at(p)] = racer;
+    if (player) g.P1_Finish_pos = p + 1;
     for (int e = 0; e < MAX_RACERS; ++e)
-        if (g.Cup_info[CUPINFO_AI][at(e)] == car.Ai) g.Cup_info[CUPINFO_LASTFINISH][at(e)] = p;
+        if (g.Cup_info[CUPINFO_AI][at(e)] == racer) g.Cup_info[CUPINFO_LASTFINISH][at(e)] = p;
+}
+
+void give_place(Race_controller& rc, obj_car& car, int p) {
+    give_place(rc, car.Ai, car.is_player(), p);
 }
 
 }  // namespace
@@ -87,6 +92,15 @@ void scr_calc_finish_running_cars(Race_controller& rc) {
     for (int row = 0; row < MAX_RACERS; ++row) {
         obj_car* car = rc.car_of(row);
         if (car && car->finish == 0) scr_car_calc_finish(*car);
+    }
+    // A racer of the field without a car (its grid spot had none) is placed behind every car,
+    // so that every place of the results is given.
+    const int racers = std::min(rc.g().antal_racers, MAX_RACERS);
+    for (int racer = 0; racer < racers; ++racer) {
+        if (place_of(rc, racer) >= 0) continue;
+        const int p = lowest_free_place(rc);
+        if (p < 0 || p >= racers) break;
+        give_place(rc, racer, false, p);
     }
 }
 

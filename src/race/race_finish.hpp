@@ -31,7 +31,8 @@ void scr_car_finish(obj_car& car);
 void scr_car_calc_finish(obj_car& car);
 
 // Runs scr_car_calc_finish for every car of the race (every row that has a car, as the
-// positions, the minimap and the name plates see the field) that has not finished.
+// positions, the minimap and the name plates see the field) that has not finished; then the
+// racers of the field that have no car take the places left, in the order of their numbers.
 void scr_calc_finish_running_cars(Race_controller& rc);
 
 }  // namespace sr

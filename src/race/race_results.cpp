@@ -37,7 +37,8 @@ void remove_cars(Race_controller& rc) {
 }
 
 void remove_blur(Race_controller& rc) {
-    if (obj_blur* blur = rc.world().first<obj_blur>()) rc.world().destroy(*blur);
+    if (obj_blur* blur = rc.world().get<obj_blur>(rc.blur_obj)) rc.world().destroy(*blur);
+    rc.blur_obj = NO_HANDLE;
 }
 
 // ---- the quit question ----
@@ -84,7 +85,8 @@ void end_countdown_step(Race_controller& rc) {
 
 void show_results(Race_controller& rc) {
     rc.stage = RACE_STAGE_RESULTS;
-    if (!rc.world().first<obj_blur>()) rc.world().create<obj_blur>(0, 0);
+    if (!rc.world().get<obj_blur>(rc.blur_obj))
+        rc.blur_obj = rc.world().create<obj_blur>(0, 0).id();
     close_mymessage(rc.game());
 }
 

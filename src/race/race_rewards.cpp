@@ -34,19 +34,6 @@ int place_points(int place) {
     return PLACE_POINTS[at(place)];
 }
 
-std::string place_label(int place) {
-    switch (place) {
-        case 1:
-            return "1st";
-        case 2:
-            return "2nd";
-        case 3:
-            return "3rd";
-        default:
-            return std::to_string(place) + "th";
-    }
-}
-
 double race_money_multiplier(double difficulty) {
     if (real_le(difficulty, DIFFICULTY_HARD)) return MULTIPLIER_FAST;
     if (real_eq(difficulty, DIFFICULTY_MEDIUM)) return MULTIPLIER_MEDIUM;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/game_constants.hpp"
+#include "game/place_label.hpp"
 
 namespace sr {
 
@@ -17,8 +18,6 @@ inline constexpr double RACE_MONEY_PER_PLACE = 5;  // per car beaten, and for th
 
 // Points of a place counted from 0; 0 for a place outside the table.
 int place_points(int place);
-// "1st", "2nd", "3rd", then the number followed by "th", for a place counted from 1.
-std::string place_label(int place);
 
 // The money multiplier of a difficulty: 2 for Hard and Pro, 1.5 for Medium, 1 for the easier.
 double race_money_multiplier(double difficulty);

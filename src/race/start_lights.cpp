@@ -22,7 +22,10 @@ bool vertical_start(const Race_controller& rc) {
     return real_eq(h, 90) || real_eq(h, 270);
 }
 
+// Single play and the test drive draw their own start time; in a network race every device
+// counts to the host's, so that the cars leave together.
 double choose_start_tid(Race_controller& rc) {
+    if (rc.g().Networkplay == 1) return rc.g().global_start_tid;
     return START_TID_BASE + START_TID_SPREAD * rc.rt().random().uniform(START_TID_RANGE);
 }
 

@@ -9,38 +9,11 @@
 namespace sr {
 namespace {
 
-struct V {
-    double x = 0, y = 0;
-};
-V operator+(V a, V b) {
-    return {a.x + b.x, a.y + b.y};
-}
-V operator-(V a, V b) {
-    return {a.x - b.x, a.y - b.y};
-}
-V operator*(double k, V a) {
-    return {k * a.x, k * a.y};
-}
 double length_of(V a) {
     return std::sqrt(a.x * a.x + a.y * a.y);
 }
 
 // ===================================== the tables =====================================
-
-// Headings are numbered 0 to 7 for 0, 45, ..., 315 degrees.
-constexpr double kDiag = 0.7071067811865475;  // each axis part of a unit along a diagonal
-
-// The unit vector of each heading, (cos h, -sin h).
-constexpr std::array<V, 8> kForward{{
-    {1, 0},
-    {kDiag, -kDiag},
-    {0, -1},
-    {-kDiag, -kDiag},
-    {-1, 0},
-    {-kDiag, kDiag},
-    {0, 1},
-    {kDiag, kDiag},
-}};
 
 // The slot rows of straight-type pieces step 5/7 px on each axis along a diagonal.
 constexpr double kStraightDiag = 1.414213562373095 * 0.5050762722761054;
@@ -208,9 +181,8 @@ std::size_t at(int h) {
     return static_cast<std::size_t>(h);
 }
 
-// The unit vector to the right of heading h: (sin h, cos h).
 V right_of(int h) {
-    return {-kForward[at(h)].y, kForward[at(h)].x};
+    return heading_right(h);
 }
 
 const std::array<SlotExit, 8>& slot_table(SlotOffsets set) {
@@ -362,7 +334,7 @@ PointRows hairpin_rows(const std::string& way, double x, double y, double grad) 
     const bool left = is_left_side(way);
     const double m = left ? -1 : 1;
     // 64 px along grad + 180, times m: behind the origin along the entry heading on both sides.
-    const V back = (m * kHairpinCentreBack) * kForward[at((h + 4) % 8)];
+    const V back = (m * kHairpinCentreBack) * heading_forward((h + 4) % 8);
     const V centre = V{x - 1, y - 1} + back;
     const double start = 45.0 * h + (left ? kHairpin.start_left : kHairpin.start_right);
     const int inner = inner_row(way);
@@ -382,7 +354,7 @@ PointRows crossover_rows(double x, double y, double grad) {
     PointRows rows = straight_rows(kind.offsets, static_cast<int>(kind.length), x, y, grad);
     const int h = heading_number_normalized(grad);
     if (h < 0) return rows;
-    const V origin{x, y}, f = kForward[at(h)], side = right_of(h);
+    const V origin{x, y}, f = heading_forward(h), side = right_of(h);
     const RowPair& w = kCrossing[at(h)];
     if (h % 2 == 0) {
         // Row 2 drifts toward the right slot, row 3 toward the left one.
@@ -418,7 +390,7 @@ namespace {
 // Arrival row (2 or 3) of a junction at heading h.
 void arrival_row(PointRows& rows, int row, V origin, int h) {
     const Waypoints& p = row == SPAR_TO_RIGHT ? kArrival[at(h)].first : kArrival[at(h)].second;
-    const V f = kForward[at(h)];
+    const V f = heading_forward(h);
     if (h % 2 == 0) {
         // From outside the slot toward the lane's centre line: row 2 lies right of it.
         const double toward = row == SPAR_TO_RIGHT ? -1 : 1;
@@ -440,7 +412,7 @@ void arrival_row(PointRows& rows, int row, V origin, int h) {
 void leaving_row(PointRows& rows, int row, V origin, int h) {
     const Waypoints& p = row == SPAR_OUT_RIGHT ? kLeaving[at(h)].first : kLeaving[at(h)].second;
     const JunctionCounts& c = kJunctionCounts[at(h)];
-    const V f = kForward[at(h)];
+    const V f = heading_forward(h);
     if (h % 2 == 0) {
         // Away from the lane's centre line: row 4 to the right of it.
         const double away = row == SPAR_OUT_RIGHT ? 1 : -1;

@@ -7,6 +7,7 @@
 #include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/rooms.hpp"
+#include "trackfile/load_net_target.hpp"
 #include "trackfile/track_checks.hpp"
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_pictures.hpp"
@@ -19,6 +20,13 @@ namespace {
 constexpr double SCREEN_W = 800, SCREEN_H = 480;
 constexpr double CONTROLS_X = 100, CONTROLS_Y = 90;
 constexpr double BAR_TEXT_X = 400, BAR_TEXT_Y = 420;
+
+constexpr std::string_view HOST_ENDPOINT = "obj_server";
+constexpr std::string_view CLIENT_ENDPOINT = "obj_client";
+
+LoadNetTarget* endpoint(World& world, std::string_view kind) {
+    return dynamic_cast<LoadNetTarget*>(world.first_named(kind));
+}
 
 double opacity(double fade) {
     return std::clamp(fade, 0.0, 1.0);
@@ -163,10 +171,16 @@ void Loadscreen::network_loaded() {
     for (int i = 0; i < MAX_RACERS; ++i)
         if (i != g.MyarrayPos) g.Car[static_cast<std::size_t>(i)].ai = 1;
     CarRow& own = g.Car[static_cast<std::size_t>(g.MyarrayPos)];
+    if (g.Networktype != NETWORKTYPE_HOST) {
+        // A client reports its own row to the host, then drives that row itself.
+        if (LoadNetTarget* client = endpoint(world(), CLIENT_ENDPOINT))
+            client->send_loaded(g.MyarrayPos);
+        own.ai = 0;
+        own.type = SEAT_ME;
+        return;
+    }
     own.ai = 0;
     own.type = SEAT_ME;
-    // A client's loaded report goes to the host from its endpoint.
-    if (g.Networktype != NETWORKTYPE_HOST) return;
     // The host drives its own car and its computer seats: those are loaded here and now.
     own.loaded = 1;
     bool clients = false;
@@ -174,6 +188,7 @@ void Loadscreen::network_loaded() {
         if (row.type == SEAT_AI) row.loaded = 1;
         clients = clients || row.type == SEAT_CLIENT;
     }
+    if (LoadNetTarget* host = endpoint(world(), HOST_ENDPOINT)) host->check_everyone_loaded();
     // With joined devices the host's loaded check waits for their reports; alone, it starts now.
     if (!clients) {
         Load_stage = LOAD_STAGE_STARTING;

@@ -9,6 +9,8 @@
 // In network play the start comes from the LAN endpoints: they set `Load_stage` to
 // LOAD_STAGE_STARTING together with the globals `start_steps` and `global_start_tid`; the screen
 // counts `start_steps` down and then fades into the race. A host without clients starts itself.
+// When the track stands it asks this device's endpoint (LoadNetTarget) for the loaded report of a
+// client or the loaded check of the host.
 //
 // A track it cannot race or edit (the reader refuses the file; for a race also a track that is
 // not complete or whose junctions have no partner) starts nothing: the loading screen goes back

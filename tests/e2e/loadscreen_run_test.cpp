@@ -30,7 +30,9 @@ int track_line(const fs::path& file, int n) {
     }
     return std::stoi(line);
 }
-int bubble_line(int n) { return track_line(data_dir() / "copy" / "bubble.map", n); }
+int bubble_line(int n) {
+    return track_line(data_dir() / "copy" / "bubble.map", n);
+}
 using json = nlohmann::json;
 
 std::string slurp(const fs::path& p) {

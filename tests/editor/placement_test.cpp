@@ -33,6 +33,34 @@ OpenEnd lay_run(int code, const std::string& lr, double dir, double x, double y,
     return end;
 }
 
+TEST(Placement, StraightsAndTurnsFromTheOpenEnd) {
+    // A three-unit straight at heading 0: its origin is its exit end, 192 px on.
+    const PiecePlacement rak3 = piece_placement(PIECE_RAK3, "r", 0, 1000, 800);
+    EXPECT_EQ(rak3.x, 1192);
+    EXPECT_EQ(rak3.y, 800);
+    EXPECT_EQ(rak3.t_dir, 0);
+    EXPECT_EQ(rak3.temp_x, 0);
+    EXPECT_EQ(rak3.temp_y, 0);
+    // A right turn of radius 96: the arc centre 96 px to the right, out at heading 315, the exit
+    // 96 px from the centre to the left of the new heading.
+    const PiecePlacement turn = piece_placement(PIECE_TURN2, "r", 0, 1000, 800);
+    EXPECT_EQ(turn.x, 1000);
+    EXPECT_EQ(turn.y, 896);
+    EXPECT_EQ(turn.t_dir, 315);
+    EXPECT_NEAR(turn.temp_x, 67.88225099390856, 1e-12);
+    EXPECT_NEAR(turn.temp_y, -67.88225099390856, 1e-12);
+    // A left one: the centre to the left, the heading up by 45.
+    const PiecePlacement left = piece_placement(PIECE_TURN4, "l", 90, 1000, 800);
+    EXPECT_EQ(left.x, 776);
+    EXPECT_EQ(left.y, 800);
+    EXPECT_EQ(left.t_dir, 135);
+    // The junctions and the grid pieces are straights of 192 and 256 px.
+    EXPECT_EQ(piece_placement(PIECE_SWITCH2, "l", 180, 1000, 800).x, 808);
+    EXPECT_EQ(piece_placement(PIECE_SWITCH2, "l", 180, 1000, 800).image_yscale, -1);
+    EXPECT_EQ(piece_placement(PIECE_GRID2, "r", 270, 1000, 800).y, 1056);
+    EXPECT_EQ(piece_placement(PIECE_GRID1, "r", 90, 1000, 800).y, 544);
+}
+
 TEST(Placement, TurnPicturesArePosedByEntryHeadingAndSide) {
     struct Pose {
         double angle, xscale, yscale, frame;

@@ -162,6 +162,36 @@ TEST_F(Shapes, CirclesAndRectangles) {
     EXPECT_TRUE(shape_meets_rect(r, 98, 98, 102, 102));
 }
 
+// The cheap reach test never turns away a circle the shape meets, at any angle, mirroring or
+// scale, and it does turn away circles far from the frame.
+TEST_F(Shapes, TheReachHoldsEveryMeetingAndRefusesWhatLiesFarAway) {
+    Thing& a = thing(ell, 50, 50);
+    int met = 0;
+    for (double angle : {0.0, 30.0, 45.0, 133.0, 270.0})
+        for (double xs : {1.0, -2.5})
+            for (double ys : {1.0, 0.5, -3.0}) {
+                a.image_angle = angle;
+                a.image_xscale = xs;
+                a.image_yscale = ys;
+                const Shape s = instance_shape(f.assets, a);
+                for (double px = 30; px <= 70; px += 1.5)
+                    for (double py = 30; py <= 70; py += 1.5)
+                        for (double r : {0.0, 2.0}) {
+                            if (!shape_meets_circle(s, px, py, r)) continue;
+                            ++met;
+                            ASSERT_TRUE(may_reach(f.assets, a, px, py, r))
+                                << angle << " " << xs << " " << ys << " at " << px << "," << py;
+                        }
+            }
+    EXPECT_GT(met, 100);
+    a.image_angle = 0;
+    a.image_xscale = a.image_yscale = 1;
+    EXPECT_FALSE(may_reach(f.assets, a, 60, 60, 2));  // the 4 x 4 ell reaches 5.7 px at most
+    EXPECT_TRUE(may_reach(f.assets, a, 60, 60, 10));
+    Thing& bare = f.world().create<Thing>(0, 0);  // no sprite: the full test decides
+    EXPECT_TRUE(may_reach(f.assets, bare, 500, 500, 1));
+}
+
 TEST_F(Shapes, QueriesByKindAndAtAnotherPlace) {
     Thing& a = thing(bar, 100, 100);
     Other& o = f.world().create<Other>(140, 100);

@@ -210,7 +210,7 @@ TEST_F(CupScreens, TheViewButtonTogglesBetweenTrackInfoAndStandings) {
     ASSERT_EQ(rows.size(), 8u);
     for (int n = 0; n < 8; ++n) {
         EXPECT_EQ(rows[static_cast<std::size_t>(n)].y, STANDINGS_Y0 + STANDINGS_DY * n);
-        EXPECT_TRUE(shows_exactly(cup_place_label(n + 1))) << n;
+        EXPECT_TRUE(shows_exactly(place_label(n + 1))) << n;
     }
     EXPECT_EQ(rows[7].frame, 1);  // the player's row, last
     EXPECT_EQ(rows[0].frame, 0);

@@ -369,7 +369,8 @@ TEST_F(RaceFieldTest, NetworkSeatsGetNamePlatesAndAreMovedByTheirOwners) {
 
 class StartLightsTest : public RaceFieldTest {
   protected:
-    // A one-car race, run until the count has begun; then its start time is set to `tid`.
+    // A one-car race, run until the count has begun; then its start time is set to `tid` (left
+    // as the race chose it when `tid` is 0).
     Race_controller& race_counting_to(double tid, double start_heading = 0) {
         lay_lanes(1, 3);
         for (obj_bitar& p : world().each<obj_bitar>()) {
@@ -390,7 +391,7 @@ class StartLightsTest : public RaceFieldTest {
         EXPECT_EQ(rc.lights_timer, 1);
         EXPECT_GE(rc.start_tid, 150);
         EXPECT_LT(rc.start_tid, 240);
-        rc.start_tid = tid;
+        if (tid > 0) rc.start_tid = tid;
         return rc;
     }
     // Runs until GO; the count it came at.
@@ -419,6 +420,15 @@ TEST_F(StartLightsTest, ALampEveryThirtyStepsAndGoAfterTheStartTime) {
 
 TEST_F(StartLightsTest, GoComesOneCountAfterAWholeStartTime) {
     Race_controller& rc = race_counting_to(180);
+    EXPECT_EQ(run_to_go(rc), 181);
+}
+
+TEST_F(StartLightsTest, ANetworkRaceCountsToTheHostsStartTime) {
+    g().Networkplay = 1;
+    g().Networktype = NETWORKTYPE_HOST;
+    g().global_start_tid = 180;
+    Race_controller& rc = race_counting_to(0);
+    EXPECT_EQ(rc.start_tid, 180);
     EXPECT_EQ(run_to_go(rc), 181);
 }
 

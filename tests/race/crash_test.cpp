@@ -9,6 +9,7 @@
 #include "engine/real.hpp"
 #include "game/message_box.hpp"
 #include "race/car_crash.hpp"
+#include "race/car_state_message.hpp"
 #include "race/car_visuals.hpp"
 #include "race/obj_bilskugga.hpp"
 #include "race/obj_spark.hpp"
@@ -356,6 +357,51 @@ TEST_F(RailHit, ACorneringCrashIntoARailKnocksItAwayAndLosesFive) {
         world().destroy(car);
         world().destroy(rail);
     }
+}
+
+// The other devices of a network race, as far as the crash is concerned.
+class crash_peers : public Kind<crash_peers>, public RacePeers {
+  public:
+    static constexpr std::string_view kName = "crash_peers";
+    std::vector<CarCrashMessage> crashes;
+    std::vector<int> resets;
+    bool race_peers_connected() const override { return true; }
+    void send_car_state(const CarStateMessage&) override {}
+    void send_car_crash(const CarCrashMessage& m) override { crashes.push_back(m); }
+    void send_car_crash_reset(int car) override { resets.push_back(car); }
+    void send_car_bump(const CarBumpMessage&) override {}
+};
+
+TEST_F(RailHit, TheCrashMessageCarriesTheFlightBeforeTheRailAndTheKickAndTheResetFollowsTheReturn) {
+    g().Networkplay = 1;
+    g().Networktype = NETWORKTYPE_CLIENT;
+    auto& peers = world().create<crash_peers>(0, 0);
+    obj_car& car = standing_car();
+    rail_under(car);
+    car.image_angle = car.temp_angle = 30;
+    car.vilket_spar = 3;
+    car.slide = 36;
+    car.hastighet = 12;
+    scr_car_crash(car, CrashCause::Cornering);
+    ASSERT_EQ(peers.crashes.size(), 1u);
+    const CarCrashMessage m = peers.crashes[0];
+    EXPECT_EQ(m.car, car.Ai);
+    EXPECT_EQ(m.collision, 0);
+    EXPECT_DOUBLE_EQ(m.speed, 12) << "the speed before the rail took its 5";
+    EXPECT_DOUBLE_EQ(car.speed, 7);
+    EXPECT_DOUBLE_EQ(m.crash_angle, car.crash_angle);
+    EXPECT_DOUBLE_EQ(m.direction, car.direction);
+    EXPECT_GT(m.slide, 0);
+    EXPECT_LE(m.slide, 36);
+    EXPECT_DOUBLE_EQ(car.slide, m.slide < 10 ? 3 * m.slide : m.slide)
+        << "the kick comes after the message; every receiver applies it";
+    EXPECT_TRUE(peers.resets.empty());
+
+    ASSERT_TRUE(hg.run_until([&] { return car.crash == CRASH_ON_TRACK; }, 400));
+    EXPECT_EQ(peers.resets, std::vector<int>{car.Ai});
+    run(5);
+    EXPECT_EQ(peers.resets.size(), 1u);
+    EXPECT_EQ(peers.crashes.size(), 1u);
 }
 
 TEST_F(RailHit, AFlyingCarKnocksARailAtHomeAndPassesOneAlreadyKnocked) {

@@ -178,6 +178,29 @@ TEST_F(FinishOrder, ACarAboutToFinishItsLapIsPlacedAheadOfOneThatHasJustBegunIt)
     EXPECT_EQ(rc().finish_pos, (std::array<int, 8>{0, 2, 1, -1, -1, -1, -1, -1}));
 }
 
+// A field drawn from a hand-edited cup file: two rows with the same racer number, one outside
+// the field, and a row whose grid spot is not in the race. Every car races under a number of its
+// own, and every racer, the one without a car too, gets a place: the results show no "Running".
+TEST_F(FinishOrder, EveryRacerOfADamagedFieldStillGetsAPlaceOfItsOwn) {
+    prepare(6, 1);
+    g().Car[2].nr = 1;
+    g().Car[3].nr = 7;
+    g().Car[5].grid = 7;
+    begin();
+    ASSERT_EQ(rc().car_of(5), nullptr);
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(car_of(rc(), row).Ai, row);
+
+    computer_finishes(2);
+    player_finishes();
+    EXPECT_EQ(g().P1_Finish_pos, 2);
+    EXPECT_EQ(rc().finish_pos, (std::array<int, 8>{2, 0, 1, 3, 4, 5, -1, -1}));
+    ASSERT_GT(steps_until_stage(RACE_STAGE_RESULTS), 0);
+    hg.run(20);
+    EXPECT_EQ(count_text("Running"), 0);
+    EXPECT_EQ(count_text("pts"), 6);
+    EXPECT_TRUE(shows_exactly("Next"));
+}
+
 // ---- the result stages ----
 
 class ResultStages : public ResultsTest {};
@@ -195,6 +218,7 @@ TEST_F(ResultStages, SecondOfFourAtHardFadesWaitsFadesInAndIsPaidThirty) {
     EXPECT_EQ(hg.world().count<obj_blur>(), 0u);
     EXPECT_EQ(steps_until_stage(RACE_STAGE_RESULTS), 20);
     EXPECT_EQ(hg.world().count<obj_blur>(), 1u);
+    EXPECT_NE(hg.world().get<obj_blur>(rc().blur_obj), nullptr);
     EXPECT_NEAR(rc().fader2, 0.05, 1e-9);
     hg.run(18);
     EXPECT_EQ(rc().race_money, 0);
@@ -368,9 +392,12 @@ TEST_F(CupRaceStages, NextGivesThePointsThenTheStandingsLeadToTheNextRace) {
 
 TEST_F(CupRaceStages, AfterTheLastRaceTheStandingsFadeIntoTheCupEnd) {
     cup_race(4);
+    g().Money = 0;
     player_finishes();
     ASSERT_GT(steps_until_stage(RACE_STAGE_RESULTS), 0);
-    tap(RESULTS_NEXT);
+    tap(RESULTS_NEXT);  // before the panel is in: the money is paid all the same
+    EXPECT_EQ(rc().race_money, 40);
+    EXPECT_EQ(g().Money, 40);
     ASSERT_GT(steps_until_stage(RACE_STAGE_STANDINGS), 0);
     tap(RESULTS_NEXT);
     // fader falls from where it got to: below 0, the blur goes and one step later the cup end.
@@ -381,6 +408,7 @@ TEST_F(CupRaceStages, AfterTheLastRaceTheStandingsFadeIntoTheCupEnd) {
     }
     EXPECT_EQ(rc().stage, RACE_STAGE_STANDINGS_OUT);
     EXPECT_EQ(hg.world().count<obj_blur>(), 0u);
+    EXPECT_EQ(rc().blur_obj, NO_HANDLE);
     EXPECT_EQ(hg.world().room().name, ROOM_PLAY);
     hg.run(1);
     EXPECT_EQ(rc().stage, RACE_STAGE_CUP_RESULT);

@@ -5,12 +5,14 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/message_box.hpp"
 #include "game/obj_message.hpp"
 #include "platform/headless/headless_input.hpp"
 #include "platform/headless/headless_renderer.hpp"
 #include "trackfile/Loadscreen.hpp"
+#include "trackfile/load_net_target.hpp"
 #include "trackfile/track_file_fixture.hpp"
 
 namespace sr::test::trackfile {
@@ -47,6 +49,27 @@ class EditorStandIn2 : public Kind<EditorStandIn2>, public TrackReadTarget {
     void place_cursor(double cx, double cy, double) override {
         world().create<CursorStandIn>(cx, cy);
     }
+};
+
+// The LAN endpoints, noting what the loading screen asks of them.
+class ServerStandIn : public Kind<ServerStandIn>, public LoadNetTarget {
+  public:
+    static constexpr std::string_view kName = "obj_server";
+    int checks = 0;
+    int own_loaded = -1;  // the host's own row as the check found it
+    void send_loaded(int) override { ADD_FAILURE() << "the host sends no loaded report"; }
+    void check_everyone_loaded() override {
+        ++checks;
+        own_loaded = g().Car[0].loaded;
+    }
+};
+
+class ClientStandIn : public Kind<ClientStandIn>, public LoadNetTarget {
+  public:
+    static constexpr std::string_view kName = "obj_client";
+    std::vector<int> reported;
+    void send_loaded(int row) override { reported.push_back(row); }
+    void check_everyone_loaded() override { ADD_FAILURE() << "a client runs no loaded check"; }
 };
 
 class LoadscreenTest : public TrackFileTest {
@@ -340,8 +363,12 @@ TEST_F(LoadscreenTest, NetworkPlayMarksTheRowsAndWaitsForTheStart) {
     g().Car[1].type = SEAT_CLIENT;
     g().Car[2].type = SEAT_AI;
     enter(1, "oval");
+    ServerStandIn& server = world().create<ServerStandIn>(0, 0);
     tap_in(12, 400, 420);
     run_to(40);
+    // The host's loaded check ran once, after its own row was marked loaded.
+    EXPECT_EQ(server.checks, 1);
+    EXPECT_EQ(server.own_loaded, 1);
     EXPECT_TRUE(shows("Waiting"));
     EXPECT_FALSE(shows("Start"));
     EXPECT_EQ(screen()->Load_stage, LOAD_STAGE_WAITING);
@@ -371,8 +398,10 @@ TEST_F(LoadscreenTest, NetworkPlayMarksTheRowsAndWaitsForTheStart) {
     g().Networktype = NETWORKTYPE_CLIENT;
     g().MyarrayPos = 3;
     enter(1, "oval");
+    ClientStandIn& client = world().create<ClientStandIn>(0, 0);
     run_to(11);
     EXPECT_EQ(screen()->Load_stage, LOAD_STAGE_WAITING);
+    EXPECT_EQ(client.reported, std::vector<int>{3});  // its loaded report carries its own row
     for (int i = 0; i < MAX_RACERS; ++i) {
         EXPECT_EQ(g().Car[i].ai, i == 3 ? 0 : 1) << i;
         EXPECT_EQ(g().Car[i].type, i == 3 ? SEAT_ME : SEAT_CLIENT) << i;

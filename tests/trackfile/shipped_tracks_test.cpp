@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -115,6 +116,32 @@ TEST_F(ShippedTracksTest, TheLoadingScreenRacesEveryTrack) {
         EXPECT_EQ(hg.g().loaded_map, t.file);
         EXPECT_GT(hg.g().lane_bitar[0], 0);
     }
+}
+
+// Together the tracks show the player everything the game has: every piece kind the editor lays,
+// every ground, and every kerb and rail colour on a track that has kerbs or rails.
+TEST_F(ShippedTracksTest, TogetherTheTracksUseEveryPieceGroundKerbAndRailColour) {
+    std::set<int> codes, grounds, kerb_colours, rail_colours;
+    auto note = [&](std::string_view folder, std::string_view name) {
+        ASSERT_TRUE(scr_read_track(game(), folder, name)) << name;
+        bool kerbs = false, rails = false;
+        for (const obj_bitar& p : game().world().each<obj_bitar>()) {
+            codes.insert(p.index);
+            kerbs = kerbs || p.antal_kerbs != KERBS_NONE;
+            rails = rails || p.ril == 1;
+        }
+        grounds.insert(hg.g().ground);
+        if (kerbs) kerb_colours.insert(hg.g().kerb_colour);
+        if (rails) rail_colours.insert(hg.g().rail_colour);
+    };
+    for (const ShippedTrackName& t : shipped_track_names()) note(INCLUDED_FOLDER, t.file);
+    note(TRACKS_FOLDER, "bubble");
+    for (const PieceRecordKind& k : piece_record_kinds())
+        EXPECT_TRUE(codes.count(k.code)) << k.name << " is on no track";
+    const std::set<int> all = {0, 1, 2, 3};
+    EXPECT_EQ(grounds, all);
+    EXPECT_EQ(kerb_colours, all);
+    EXPECT_EQ(rail_colours, all);
 }
 
 TEST_F(ShippedTracksTest, ExampleTrackIsCopiedAtStartAndComplete) {

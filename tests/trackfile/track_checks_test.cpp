@@ -1,5 +1,5 @@
-// A track only counts as raceable when each junction finds the partner that a car leaving it
-// will be sent to.
+// A track only counts as raceable when a car leaving each junction arrives on a junction beside
+// it that faces back.
 #include "trackfile/track_checks.hpp"
 #include "track/headings.hpp"
 #include "track_file_fixture.hpp"
@@ -78,6 +78,34 @@ TEST_F(JunctionsTest, TwoSidedJunctionNeedsBothPartners) {
     EXPECT_FALSE(junctions_paired(game()));  // lane 1's has none on its left
 }
 
+// A car leaving a two-sided junction finds none of its kind beside it and goes on at its own
+// number in the lane it turns to: one-sided junctions beside it at that number, facing it, pair.
+TEST_F(JunctionsTest, TwoSidedJunctionPairsWithFacingJunctionsAtItsNumber) {
+    LaneLayer l0 = lane(0), l1 = lane(1), l2 = lane(2);
+    l0.lay(PIECE_RAK3);
+    obj_bitar& left = l0.lay(PIECE_SWITCH2, "r");
+    l1.lay(PIECE_RAK3);
+    l1.lay(PIECE_SWITCH3);
+    l2.lay(PIECE_RAK3);
+    obj_bitar& right = l2.lay(PIECE_SWITCH2, "l");
+    EXPECT_TRUE(junctions_paired(game()));
+
+    right.way = "r";  // faces away: a car from the middle would arrive on a row it lacks
+    const auto faults = unpaired_junctions(game());
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0].lane, 1);  // the middle one toward the right
+    EXPECT_EQ(faults[0].side, JunctionSide::Right);
+    EXPECT_EQ(faults[1].lane, 2);  // and lane 2's own, now leading out of the lanes
+    right.way = "l";
+
+    // At its number in lane 0 stands a piece that is not beside it.
+    const double x = left.x;
+    left.x += PARTNER_TOLERANCE + 1;
+    EXPECT_FALSE(junctions_paired(game()));
+    left.x = x;
+    EXPECT_TRUE(junctions_paired(game()));
+}
+
 TEST_F(JunctionsTest, DiagonalPairs) {
     for (const double dir : {45.0, 135.0, 225.0, 315.0}) {
         for (obj_bitar* p : world().each<obj_bitar>().list()) world().destroy(*p);
@@ -89,7 +117,18 @@ TEST_F(JunctionsTest, DiagonalPairs) {
         l1.lay(PIECE_SWITCH3);
         l2.lay(PIECE_RAK2);
         l2.lay(PIECE_SWITCH2, "l");
-        // lane 1's obj_switch3 has no obj_switch3 beside it
+        EXPECT_TRUE(junctions_paired(game())) << dir;
+        // One piece more before lane 0's junction: the middle one's number there names a straight.
+        for (obj_bitar* p : world().each<obj_bitar>().list()) world().destroy(*p);
+        g().clear_track_model();
+        LaneLayer n0 = lane(0, dir), n1 = lane(1, dir), n2 = lane(2, dir);
+        n0.lay(PIECE_RAK1);
+        n0.lay(PIECE_RAK1);
+        n0.lay(PIECE_SWITCH2, "r");
+        n1.lay(PIECE_RAK2);
+        n1.lay(PIECE_SWITCH3);
+        n2.lay(PIECE_RAK2);
+        n2.lay(PIECE_SWITCH2, "l");
         EXPECT_FALSE(junctions_paired(game())) << dir;
         for (obj_bitar* p : world().each<obj_bitar>().list()) world().destroy(*p);
         g().clear_track_model();

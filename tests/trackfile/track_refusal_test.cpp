@@ -254,9 +254,7 @@ TEST_F(OddityTest, AcceptedOddities) {
          nullptr},
         // The editor lays fillers of fractional length once a lane has run on a diagonal.
         {"a filler of fractional length", set("L0.P1.extra1", "10.980664016243736"),
-         [](Globals& g, World& w) {
-             EXPECT_EQ(piece(g, w, 0, 1)->xlength, 10.980664016243736);
-         }},
+         [](Globals& g, World& w) { EXPECT_EQ(piece(g, w, 0, 1)->xlength, 10.980664016243736); }},
         {"a filler with its other length set", set("L0.P1.extra2", "63"),
          [](Globals& g, World& w) { EXPECT_EQ(piece(g, w, 0, 1)->ylength, 63); }},
         {"trailing junk after the last record",

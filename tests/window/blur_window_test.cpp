@@ -25,6 +25,7 @@
 #include "race/obj_car.hpp"
 #include "race/obj_speedblur.hpp"
 #include "trackfile/track_file.hpp"
+#include "window/window_game.hpp"
 #include "window/window_support.hpp"
 
 namespace sr {
@@ -94,39 +95,18 @@ double jumps(const Image& img, const Area& a, double step) {
     return n ? static_cast<double>(hard) / n : 0;
 }
 
-class BlurWindowTest : public ::testing::Test {
+class BlurWindowTest : public test::WindowTest {
   protected:
     void SetUp() override {
-        if (!test::have_display()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(assets_.load(data_dir() / "assets"));
-        SfmlOptions opt;
-        opt.storage_dir = dir_.path();
-        opt.vsync = false;
-        platform_ = make_sfml_platform(opt, assets_);
-        renderer_ = dynamic_cast<SfmlRenderer*>(platform_->renderer.get());
-        ASSERT_NE(renderer_, nullptr);
+        test::WindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(open_window());
         if (!SfmlRenderer::shaders_available()) GTEST_SKIP() << "no shaders here";
-        // The throttle comes from a script rather than the window.
-        window_input_ = std::move(platform_->input);
-        auto scripted = std::make_unique<ScriptedInput>();
-        input_ = scripted.get();
-        platform_->input = std::move(scripted);
-    }
-    void TearDown() override {
-        game_.reset();
-        if (platform_) platform_->input = std::move(window_input_);
-        platform_.reset();
     }
 
-    // A new game on the grid of the shipped track, four cars.
+    // A new game on the grid of the shipped track, four cars; the throttle comes from a script.
     Race_controller& race(bool blur) {
-        game_.reset();
-        auto scripted = std::make_unique<ScriptedInput>();
-        input_ = scripted.get();
-        platform_->input = std::move(scripted);
-        game_ = std::make_unique<Game>(*platform_, assets_);
-        game_->fixed_seed = kSeed;
-        game_->start_game();
+        new_game(kSeed);
         game_->world().goto_room(ROOM_PLAY);
         game_->step();
         Globals& g = game_->g;
@@ -150,14 +130,6 @@ class BlurWindowTest : public ::testing::Test {
         input_->key_hold(from, from + steps, Key::Up);
         for (int i = 0; i < steps; ++i) game_->step();
     }
-
-    test::ScratchDir dir_;
-    Assets assets_;
-    std::unique_ptr<Platform> platform_;
-    SfmlRenderer* renderer_ = nullptr;
-    std::unique_ptr<InputSource> window_input_;
-    ScriptedInput* input_ = nullptr;
-    std::unique_ptr<Game> game_;
 };
 
 TEST_F(BlurWindowTest, TheMotionBlurSmearsAlongTheViewsMotionAndLeavesThePlayersCarSharp) {

@@ -15,6 +15,7 @@
 #include "race/grid.hpp"
 #include "race/obj_car.hpp"
 #include "trackfile/track_file.hpp"
+#include "window/window_game.hpp"
 #include "window/window_support.hpp"
 
 namespace sr {
@@ -23,23 +24,13 @@ namespace {
 // A shipped four-lane track: eight cars fill the first two rows of its grid.
 constexpr const char* kTrack = "ring_speedway";
 
-class RaceWindowTest : public ::testing::Test {
+class RaceWindowTest : public test::WindowTest {
   protected:
     void SetUp() override {
-        if (!test::have_display()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(assets_.load(data_dir() / "assets"));
-        SfmlOptions opt;
-        opt.storage_dir = dir_.path();
-        opt.vsync = false;
-        platform_ = make_sfml_platform(opt, assets_);
-        renderer_ = dynamic_cast<SfmlRenderer*>(platform_->renderer.get());
-        ASSERT_NE(renderer_, nullptr);
+        test::WindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(open_window());
     }
-
-    test::ScratchDir dir_;
-    Assets assets_;
-    std::unique_ptr<Platform> platform_;
-    SfmlRenderer* renderer_ = nullptr;
 };
 
 test::Rgba mean_around(const Image& img, int cx, int cy, int r) {
@@ -55,6 +46,7 @@ test::Rgba mean_around(const Image& img, int cx, int cy, int r) {
 
 TEST_F(RaceWindowTest, EightCarsOnTheGridWithTheLightsTheDisplayAndTheMinimap) {
     Game game(*platform_, assets_);
+    game.fixed_seed = 7;  // the same field of cars every run
     game.start_game();
     game.world().goto_room(ROOM_PLAY);
     game.step();

@@ -22,6 +22,7 @@
 #include "race/obj_car.hpp"
 #include "race/race_rewards.hpp"
 #include "trackfile/track_file.hpp"
+#include "window/window_game.hpp"
 #include "window/window_support.hpp"
 
 namespace sr {
@@ -47,23 +48,14 @@ double jumps(const Image& img, int x0, int y0, int x1, int y1, double step) {
     return n ? static_cast<double>(hard) / n : 0;
 }
 
-class ResultsWindowTest : public ::testing::Test {
+class ResultsWindowTest : public test::WindowTest {
   protected:
     void SetUp() override {
-        if (!test::have_display()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(assets_.load(data_dir() / "assets"));
-        SfmlOptions opt;
-        opt.storage_dir = dir_.path();
-        opt.vsync = false;
-        platform_ = make_sfml_platform(opt, assets_);
-        renderer_ = dynamic_cast<SfmlRenderer*>(platform_->renderer.get());
-        ASSERT_NE(renderer_, nullptr);
+        test::WindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(open_window());
         if (!SfmlRenderer::shaders_available()) GTEST_SKIP() << "no shaders here";
-        window_input_ = std::move(platform_->input);
-        platform_->input = std::make_unique<ScriptedInput>();
-        game_ = std::make_unique<Game>(*platform_, assets_);
-        game_->fixed_seed = 5;
-        game_->start_game();
+        new_game(5);
         game_->world().goto_room(ROOM_PLAY);
         game_->step();
         Globals& g = game_->g;
@@ -71,11 +63,6 @@ class ResultsWindowTest : public ::testing::Test {
         g.blur_enabled = 0;
         ASSERT_TRUE(scr_read_track(*game_, INCLUDED_FOLDER, kTrack));
         game_->step();
-    }
-    void TearDown() override {
-        game_.reset();
-        if (platform_) platform_->input = std::move(window_input_);
-        platform_.reset();
     }
 
     // Four cars on the grid; the lights run until the cars have driven off a little.
@@ -107,13 +94,6 @@ class ResultsWindowTest : public ::testing::Test {
         ASSERT_EQ(rc.stage, RACE_STAGE_RESULTS);
         for (int i = 0; i < 40; ++i) game_->step();
     }
-
-    test::ScratchDir dir_;
-    Assets assets_;
-    std::unique_ptr<Platform> platform_;
-    SfmlRenderer* renderer_ = nullptr;
-    std::unique_ptr<InputSource> window_input_;
-    std::unique_ptr<Game> game_;
 };
 
 TEST_F(ResultsWindowTest, TheResultsLieSharpOverTheBlurredRace) {

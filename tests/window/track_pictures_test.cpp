@@ -20,6 +20,7 @@
 #include "trackfile/minimap.hpp"
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_pictures.hpp"
+#include "window/window_game.hpp"
 #include "window/window_support.hpp"
 
 namespace sr {
@@ -39,23 +40,13 @@ class PicturePanel : public Kind<PicturePanel> {
     }
 };
 
-class TrackPicturesWindowTest : public ::testing::Test {
+class TrackPicturesWindowTest : public test::WindowTest {
   protected:
     void SetUp() override {
-        if (!test::have_display()) GTEST_SKIP() << "no display";
-        ASSERT_TRUE(assets_.load(data_dir() / "assets"));
-        SfmlOptions opt;
-        opt.storage_dir = dir_.path();
-        opt.vsync = false;
-        platform_ = make_sfml_platform(opt, assets_);
-        renderer_ = dynamic_cast<SfmlRenderer*>(platform_->renderer.get());
-        ASSERT_NE(renderer_, nullptr);
+        test::WindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(open_window());
     }
-
-    test::ScratchDir dir_;
-    Assets assets_;
-    std::unique_ptr<Platform> platform_;
-    SfmlRenderer* renderer_ = nullptr;
 };
 
 int opaque_pixels(const Image& img) {

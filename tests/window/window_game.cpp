@@ -26,15 +26,20 @@ void WindowTest::open_window(const std::filesystem::path& install) {
     ASSERT_NE(renderer_, nullptr);
 }
 
-void WindowTest::start_game(const std::filesystem::path& install) {
-    ASSERT_NO_FATAL_FAILURE(open_window(install));
-    window_input_ = std::move(platform_->input);
+void WindowTest::new_game(int seed) {
+    game_.reset();
+    if (!window_input_) window_input_ = std::move(platform_->input);
     auto scripted = std::make_unique<ScriptedInput>();
     input_ = scripted.get();
     platform_->input = std::move(scripted);
     game_ = std::make_unique<Game>(*platform_, assets_);
-    game_->fixed_seed = 7;
+    game_->fixed_seed = seed;
     game_->start_game();
+}
+
+void WindowTest::start_game(const std::filesystem::path& install) {
+    ASSERT_NO_FATAL_FAILURE(open_window(install));
+    new_game(7);
     for (int i = 0; i < 12; ++i) game_->step();
 }
 

@@ -26,8 +26,10 @@ class WindowTest : public ::testing::Test {
     // Opens the window. install is the folder of the shipped and example tracks (empty: the
     // game's own).
     void open_window(const std::filesystem::path& install = {});
-    // Opens the window with scripted input and starts a game in it (seed 7), run for 12 steps
-    // so the menu stands.
+    // A new game in the open window (the one before it ended), its input a fresh script: the
+    // game is started but has run no step.
+    void new_game(int seed);
+    // Opens the window and starts a game in it (seed 7), run for 12 steps so the menu stands.
     void start_game(const std::filesystem::path& install = {});
 
     ScratchDir dir_;
