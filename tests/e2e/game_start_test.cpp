@@ -17,6 +17,7 @@
 #include "game/save_files.hpp"
 #include "platform/ini_file.hpp"
 #include "support/headless_game.hpp"
+#include "support/run_files.hpp"
 
 namespace sr::test {
 namespace {
@@ -25,23 +26,10 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 using ::testing::ElementsAre;
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 void put(const fs::path& p, std::string_view text) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary)
         .write(text.data(), static_cast<std::streamsize>(text.size()));
-}
-
-std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
 }
 
 // The [Settings] keys of a settings file in file order, with their text.

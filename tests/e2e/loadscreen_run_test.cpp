@@ -14,6 +14,7 @@
 #include "game/rooms.hpp"
 #include "platform/headless/headless_input.hpp"
 #include "support/headless_game.hpp"
+#include "support/run_files.hpp"
 #include "trackfile/Loadscreen.hpp"
 
 namespace sr::test {
@@ -34,19 +35,6 @@ int bubble_line(int n) {
     return track_line(data_dir() / "copy" / "bubble.map", n);
 }
 using json = nlohmann::json;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 const json* instance_of(const json& dump, std::string_view kind) {
     for (const json& inst : dump["instances"])

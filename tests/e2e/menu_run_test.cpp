@@ -18,25 +18,13 @@
 #include "menu/menu_layout.hpp"
 #include "menu/name_entry.hpp"
 #include "support/headless_game.hpp"
+#include "support/run_files.hpp"
 
 namespace sr::test {
 namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 // One storage folder that outlives the launches of a test.
 class MenuRun : public ::testing::Test {

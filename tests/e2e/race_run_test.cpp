@@ -12,6 +12,7 @@
 
 #include "race/race_constants.hpp"
 #include "support/headless_game.hpp"
+#include "support/run_files.hpp"
 
 namespace sr::test {
 namespace {
@@ -23,19 +24,6 @@ using json = nlohmann::json;
 constexpr const char* TRACK = "included\\mini_park";
 constexpr int START_TAP_STEP = 14;  // "Start" shows from step 13
 constexpr int LAPS = 3;             // the game's default
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
 
 // What a dump says about the player's car and the race.
 struct Moment {

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_input.hpp"
 #include "platform/headless/headless_script.hpp"
 #include "support/headless_game.hpp"
+#include "support/run_files.hpp"
 
 namespace sr::test {
 namespace {
@@ -168,19 +169,6 @@ struct RunResult {
     int code = -1;
     std::string err;
 };
-
-std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 class RunnerProgram : public ::testing::Test {
   protected:
