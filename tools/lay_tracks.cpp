@@ -628,28 +628,28 @@ void lay_lanes(Game& game, const TrackSpec& t, LaidTrack& out, Problems& problem
         const TrackPoint p = start_grid_origin(t.start_x, t.start_y, t.start_dir, n);
         OpenEnd end{p.x, p.y, normalize_heading(t.start_dir), 0, 0};
         int k = 1;
-        for (const PieceSpec& spec : t.lane[static_cast<std::size_t>(n)]) {
+        for (const PieceSpec& want : t.lane[static_cast<std::size_t>(n)]) {
             FillerRest rest;
-            if (spec.code == PIECE_RAKN) {
+            if (want.code == PIECE_RAKN) {
                 rest = filler_rest(end.dir, end.x, end.y, gridx, gridy, t.start_dir);
                 if (!rest.place) {
-                    problems.add(where(t, spec.line) + "lane " + std::to_string(n) +
+                    problems.add(where(t, want.line) + "lane " + std::to_string(n) +
                                  ": no filler fits here (diagonal heading, or already on the "
                                  "grid)");
                     continue;
                 }
             }
             const LaidPiece laid =
-                lay_piece(game, n, k, spec.code, spec.side, end, rest.xrest, rest.yrest);
+                lay_piece(game, n, k, want.code, want.side, end, rest.xrest, rest.yrest);
             if (!laid.piece) {
-                problems.add(where(t, spec.line) + spec.kind + " cannot be laid here");
+                problems.add(where(t, want.line) + want.kind + " cannot be laid here");
                 continue;
             }
-            laid.piece->antal_kerbs = spec.kerbs;
-            laid.piece->ril = spec.rail;
-            out.codes.insert(spec.code);
-            if (spec.kerbs > 0) out.kerb_settings.insert(spec.kerbs);
-            if (spec.rail > 0) out.rails = true;
+            laid.piece->antal_kerbs = want.kerbs;
+            laid.piece->ril = want.rail;
+            out.codes.insert(want.code);
+            if (want.kerbs > 0) out.kerb_settings.insert(want.kerbs);
+            if (want.rail > 0) out.rails = true;
             end = laid.end;
             ++k;
         }

@@ -57,11 +57,11 @@ class Module:
 
 def load_module(name: str) -> Module:
     path = os.path.join(SHEETS, name + ".py")
-    spec = importlib.util.spec_from_file_location(f"sheets.{name}", path)
-    if spec is None or spec.loader is None:
+    found = importlib.util.spec_from_file_location(f"sheets.{name}", path)
+    if found is None or found.loader is None:
         raise ArtError(f"cannot load {path}")
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    mod = importlib.util.module_from_spec(found)
+    found.loader.exec_module(mod)
     order = getattr(mod, "ORDER", None)
     if not isinstance(order, int) or not 0 <= order <= 99:
         raise ArtError(f"sheets/{name}.py: ORDER must be a whole number 0..99")
