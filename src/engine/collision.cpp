@@ -177,9 +177,23 @@ bool shape_meets_point(const Shape& s, double px, double py) { return s.contains
 bool shape_meets_circle(const Shape& s, double cx, double cy, double r) {
     if (!s.valid()) return false;
     if (r <= 0.5) return s.contains(cx, cy);
-    const Box cb{cx - r, cy - r, cx + r, cy + r};
+    // Half a pixel wider than the circle, so a pixel centre on its rim at the box's far edges is
+    // still sampled (the distance test below decides).
+    const Box cb{cx - r - 0.5, cy - r - 0.5, cx + r + 0.5, cy + r + 0.5};
     if (!boxes_overlap(s.box, cb)) return false;
     if (s.contains(cx, cy)) return true;
+    // The distance from the centre to the mask's solid rectangle, measured in the world along the
+    // frame's turned axes: a circle that stays clear of it (with a pixel of slack for the sampling
+    // at pixel centres) cannot meet the shape, whatever the box of a turned shape says.
+    {
+        double fx, fy;
+        to_frame(s, cx, cy, fx, fy);
+        const Mask& m = *s.mask;
+        const double gx = std::max({m.left - fx, 0.0, fx - (m.right + 1)}) * std::fabs(s.xscale);
+        const double gy = std::max({m.top - fy, 0.0, fy - (m.bottom + 1)}) * std::fabs(s.yscale);
+        const double reach = r + 1;
+        if (gx * gx + gy * gy > reach * reach) return false;
+    }
     const double r2 = r * r;
     return any_pixel_centre(intersect(s.box, cb), [&](double px, double py) {
         const double dx = px - cx, dy = py - cy;

@@ -1,6 +1,8 @@
 // Collision shapes under rotation, mirroring, scaling and per frame; points, circles, boxes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/collision.hpp"
 #include "engine/fake_platform.hpp"
 #include "engine/instance.hpp"
@@ -190,6 +192,37 @@ TEST_F(Shapes, TheReachHoldsEveryMeetingAndRefusesWhatLiesFarAway) {
     EXPECT_TRUE(may_reach(f.assets, a, 60, 60, 10));
     Thing& bare = f.world().create<Thing>(0, 0);  // no sprite: the full test decides
     EXPECT_TRUE(may_reach(f.assets, bare, 500, 500, 1));
+}
+
+// A circle meets a turned, mirrored or stretched shape exactly when a pixel centre inside the
+// circle lies inside the shape, near the shape's corners too.
+TEST_F(Shapes, CirclesMeetTurnedShapesExactlyWhereAPixelCentreIsShared) {
+    Thing& a = thing(bar, 50, 50);
+    int met = 0, missed = 0;
+    for (double angle : {0.0, 45.0, 100.0})
+        for (double xs : {1.0, -1.5})
+            for (double ys : {1.0, 0.4}) {
+                a.image_angle = angle;
+                a.image_xscale = xs;
+                a.image_yscale = ys;
+                const Shape s = instance_shape(f.assets, a);
+                for (double cx = 20; cx <= 80; cx += 2.5)
+                    for (double cy = 20; cy <= 80; cy += 2.5)
+                        for (double r : {1.5, 6.0}) {
+                            bool any = false;
+                            for (double px = std::floor(cx - r) + 0.5; px <= cx + r; ++px)
+                                for (double py = std::floor(cy - r) + 0.5; py <= cy + r; ++py)
+                                    any = any || ((px - cx) * (px - cx) + (py - cy) * (py - cy) <=
+                                                      r * r &&
+                                                  s.contains(px, py));
+                            ASSERT_EQ(shape_meets_circle(s, cx, cy, r), any)
+                                << angle << " " << xs << " " << ys << " at " << cx << "," << cy
+                                << " r " << r;
+                            (any ? met : missed) += 1;
+                        }
+            }
+    EXPECT_GT(met, 200);
+    EXPECT_GT(missed, 200);
 }
 
 TEST_F(Shapes, QueriesByKindAndAtAnotherPlace) {
