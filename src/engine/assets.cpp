@@ -48,7 +48,7 @@ std::filesystem::path font_path(const std::filesystem::path& dir, const std::str
 }
 
 template <class Info>
-int add_named(std::vector<Info>& list, std::unordered_map<std::string, int>& names,
+int add_named(std::vector<Info>& list, NameTable& names,
               const std::string& name, Info info) {
     auto it = names.find(name);
     if (it != names.end()) {
@@ -62,8 +62,8 @@ int add_named(std::vector<Info>& list, std::unordered_map<std::string, int>& nam
 }
 
 template <class Info>
-int lookup(const std::unordered_map<std::string, int>& names, std::string_view name) {
-    auto it = names.find(std::string(name));
+int lookup(const NameTable& names, std::string_view name) {
+    auto it = names.find(name);
     return it == names.end() ? NO_ASSET : it->second;
 }
 

@@ -82,6 +82,13 @@ struct ShaderInfo {
 };
 
 // Copies are cheap: the pictures' masks are shared.
+// Names to ids, looked up by string_view without making a string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using NameTable = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
 class Assets {
 public:
     // Reads the manifests in dir and the sprites' PNGs. Returns false (with errors()) when the
@@ -116,13 +123,13 @@ private:
     std::filesystem::path dir_;
     std::vector<std::string> errors_;
     std::vector<std::optional<SpriteInfo>> sprites_;
-    std::unordered_map<std::string, SpriteId> sprite_names_;
+    NameTable sprite_names_;
     std::vector<FontInfo> fonts_;
-    std::unordered_map<std::string, FontId> font_names_;
+    NameTable font_names_;
     std::vector<SoundInfo> sounds_;
-    std::unordered_map<std::string, SoundId> sound_names_;
+    NameTable sound_names_;
     std::vector<ShaderInfo> shaders_;
-    std::unordered_map<std::string, ShaderId> shader_names_;
+    NameTable shader_names_;
 };
 
 }  // namespace sr

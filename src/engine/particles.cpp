@@ -1,6 +1,7 @@
 #include "engine/particles.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/draw.hpp"
@@ -217,10 +218,19 @@ std::vector<PartSystemId> Particles::systems_by_depth() const {
 
 void Particles::draw(PartSystemId s, Draw& d) const {
     if (!system_exists(s)) return;
+    // The shapes' pictures, looked up by name once a draw rather than once a particle.
+    constexpr std::size_t kShapes = static_cast<std::size_t>(PartShape::Snow) + 1;
+    std::array<SpriteId, kShapes> shape_ids;
+    shape_ids.fill(-2);  // not looked up yet
     for (const Particle& p : systems_[static_cast<std::size_t>(s)].parts) {
         const PartType& t = types_[static_cast<std::size_t>(p.type)].type;
         const double f = p.life > 0 ? static_cast<double>(p.age) / p.life : 1;
-        const SpriteId spr = t.sprite >= 0 ? t.sprite : d.sprite_id(shape_sprite(t.shape));
+        SpriteId spr = t.sprite;
+        if (spr < 0) {
+            SpriteId& id = shape_ids[static_cast<std::size_t>(t.shape)];
+            if (id == -2) id = d.sprite_id(shape_sprite(t.shape));
+            spr = id;
+        }
         if (spr < 0) continue;
         double size = p.size;
         if (t.size.wiggle != 0) size += std::sin(p.wiggle_phase + p.age * 0.8) * t.size.wiggle;
