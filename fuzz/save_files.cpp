@@ -12,43 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_session.hpp"
+#include "fuzz_support.hpp"
 #include "game/save_files.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzz::check;
 
-struct FuzzGame {
-    FuzzGame() {
-        std::error_code ec;
-        const fs::path base =
-            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string tmpl = (base / "slotrace-fuzz-save-XXXXXX").string();
-        check(::mkdtemp(tmpl.data()) != nullptr);
-        root = tmpl;
-        check(assets.load(sr::data_dir() / "assets"));
-        sr::HeadlessOptions o;
-        o.storage_dir = root;
-        o.data_dir = root;
-        o.seed = 1;
-        o.step_clock = true;
-        o.record_world = false;
-        session = std::make_unique<sr::HeadlessSession>(o, assets);
-        session->game().start_game();
-    }
-    ~FuzzGame() {
-        session.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    fs::path root;
-    sr::Assets assets;
-    std::unique_ptr<sr::HeadlessSession> session;
+struct FuzzGame : fuzz::ScratchGame {
+    FuzzGame() : fuzz::ScratchGame("save") {}
 };
 
 FuzzGame& fuzz_game() {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless_session.hpp"
+#include "fuzz_support.hpp"
 #include "game/rooms.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/obj_natur_parent.hpp"
@@ -24,9 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzz::check;
 
 // Receives what the reader gives the editor.
 class EditorStandIn : public sr::Kind<EditorStandIn>, public sr::TrackReadTarget {
@@ -45,33 +43,12 @@ class EditorStandIn : public sr::Kind<EditorStandIn>, public sr::TrackReadTarget
 };
 
 // One game for the whole run, in a scratch folder in memory where the machine has one.
-struct FuzzGame {
-    FuzzGame() {
-        std::error_code ec;
-        const fs::path base =
-            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string tmpl = (base / "slotrace-fuzz-track-XXXXXX").string();
-        check(::mkdtemp(tmpl.data()) != nullptr);
-        root = tmpl;
-        check(assets.load(sr::data_dir() / "assets"));
-        sr::HeadlessOptions o;
-        o.storage_dir = root;
-        o.data_dir = root;
-        o.seed = 1;
-        o.step_clock = true;
-        o.record_world = false;
-        session = std::make_unique<sr::HeadlessSession>(o, assets);
-        game().start_game();
+struct FuzzGame : fuzz::ScratchGame {
+    FuzzGame() : fuzz::ScratchGame("track") {
         game().world().goto_room(sr::ROOM_PLAY);
         game().step();
         check(game().world().room().name == sr::ROOM_PLAY);
     }
-    ~FuzzGame() {
-        session.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    sr::Game& game() { return session->game(); }
 
     // Everything a read made goes, so the next input starts from an empty room.
     void clear() {
@@ -81,10 +58,6 @@ struct FuzzGame {
         game().g.clear_track_model();
         game().step();
     }
-
-    fs::path root;
-    sr::Assets assets;
-    std::unique_ptr<sr::HeadlessSession> session;
 };
 
 FuzzGame& fuzz_game() {
