@@ -17,7 +17,7 @@
 #include "game/save_files.hpp"
 #include "platform/ini_file.hpp"
 #include "support/headless_game.hpp"
-#include "support/run_files.hpp"
+#include "support/test_files.hpp"
 
 namespace sr::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/rooms.hpp"
 #include "platform/headless/headless_input.hpp"
 #include "support/headless_game.hpp"
-#include "support/run_files.hpp"
+#include "support/test_files.hpp"
 #include "trackfile/Loadscreen.hpp"
 
 namespace sr::test {

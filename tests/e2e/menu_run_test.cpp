@@ -18,7 +18,7 @@
 #include "menu/menu_layout.hpp"
 #include "menu/name_entry.hpp"
 #include "support/headless_game.hpp"
-#include "support/run_files.hpp"
+#include "support/test_files.hpp"
 
 namespace sr::test {
 namespace {

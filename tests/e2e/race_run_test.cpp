@@ -12,7 +12,7 @@
 
 #include "race/race_constants.hpp"
 #include "support/headless_game.hpp"
-#include "support/run_files.hpp"
+#include "support/test_files.hpp"
 
 namespace sr::test {
 namespace {

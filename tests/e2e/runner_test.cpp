@@ -10,7 +10,7 @@
 #include "platform/headless/headless_input.hpp"
 #include "platform/headless/headless_script.hpp"
 #include "support/headless_game.hpp"
-#include "support/run_files.hpp"
+#include "support/test_files.hpp"
 
 namespace sr::test {
 namespace {

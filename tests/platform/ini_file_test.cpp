@@ -22,6 +22,7 @@
 
 #include "platform/ini_file.hpp"
 #include "platform/storage.hpp"
+#include "support/test_files.hpp"
 
 namespace sr {
 namespace {
@@ -29,18 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_file(const fs::path& p, std::string_view text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary)
-        .write(text.data(), static_cast<std::streamsize>(text.size()));
-}
+using test::slurp;
+using test::write_file;
 
 // A fresh storage folder as at first launch: tracks exists, data does not.
 class IniFiles : public ::testing::Test {
@@ -201,7 +192,7 @@ TEST_F(IniFiles, UnknownKeysAndSectionsSurviveARewrite) {
         f.write_string("Later", "x", "y");
         ASSERT_TRUE(f.close());
     }
-    const std::string text = read_file(data("savedata.ini"));
+    const std::string text = slurp(data("savedata.ini"));
     IniFile f(storage(), "data\\savedata.ini");
     EXPECT_EQ(f.read_string("Player", "Name", ""), "Bob");
     EXPECT_EQ(f.read_real("Player", "Money", 0), 100);
@@ -233,9 +224,9 @@ TEST_F(IniFiles, SameWritesGiveTheSameBytes) {
     };
     ASSERT_TRUE(write("data\\a.ini"));
     ASSERT_TRUE(write("data\\b.ini"));
-    EXPECT_EQ(read_file(data("a.ini")), read_file(data("b.ini")));
-    EXPECT_LT(read_file(data("a.ini")).find("[Contestant0]"),
-              read_file(data("a.ini")).find("[Cup]"));
+    EXPECT_EQ(slurp(data("a.ini")), slurp(data("b.ini")));
+    EXPECT_LT(slurp(data("a.ini")).find("[Contestant0]"),
+              slurp(data("a.ini")).find("[Cup]"));
 
     // Writing the same values again leaves the file alone; a change replaces it.
     const auto inode = [&] {
@@ -372,7 +363,7 @@ TEST_F(IniFiles, DamagedFilesReadAsFarAsTheyCan) {
             f.write_real("Check", "Money", 0.1);
             ASSERT_TRUE(f.close());
         }
-        const std::string rewritten = read_file(data("damaged.ini"));
+        const std::string rewritten = slurp(data("damaged.ini"));
         {
             IniFile f(storage(), "data\\damaged.ini");
             if (c.section) {
@@ -388,7 +379,7 @@ TEST_F(IniFiles, DamagedFilesReadAsFarAsTheyCan) {
         IniFile f(storage(), "data\\damaged.ini");
         f.write_real("Check", "Money", 0.1);
         ASSERT_TRUE(f.close());
-        EXPECT_EQ(read_file(data("damaged.ini")), rewritten);
+        EXPECT_EQ(slurp(data("damaged.ini")), rewritten);
     }
 }
 
@@ -399,7 +390,7 @@ TEST_F(IniFiles, ReadOnlyFolderRefusesTheWrite) {
     EXPECT_EQ(f.read_real("S", "k", 0), 1);
     f.write_real("S", "k", 2);
     EXPECT_FALSE(f.close());
-    EXPECT_EQ(read_file(root_ / "included" / "x.ini"), "[S]\nk=1\n");
+    EXPECT_EQ(slurp(root_ / "included" / "x.ini"), "[S]\nk=1\n");
 }
 
 TEST_F(IniFiles, FailedWriteLeavesTheOldFileAndCanBeRetried) {
@@ -408,7 +399,7 @@ TEST_F(IniFiles, FailedWriteLeavesTheOldFileAndCanBeRetried) {
         f.write_real("Player", "Money", 100);
         ASSERT_TRUE(f.close());
     }
-    const std::string old_text = read_file(data("savedata.ini"));
+    const std::string old_text = slurp(data("savedata.ini"));
     fs::permissions(root_ / "data", fs::perms::owner_read | fs::perms::owner_exec);
     // chmod does not stop a user who may write anywhere (root): nothing to check then.
     const int probe = ::open((root_ / "data" / "probe").c_str(), O_WRONLY | O_CREAT, 0644);
@@ -419,7 +410,7 @@ TEST_F(IniFiles, FailedWriteLeavesTheOldFileAndCanBeRetried) {
     IniFile f(storage(), "data\\savedata.ini");
     f.write_real("Player", "Money", 250);
     EXPECT_FALSE(f.close());
-    EXPECT_EQ(read_file(data("savedata.ini")), old_text);
+    EXPECT_EQ(slurp(data("savedata.ini")), old_text);
     // The change is still held; once the folder can be written, closing again saves it.
     fs::permissions(root_ / "data", fs::perms::owner_all);
     EXPECT_TRUE(f.close());
@@ -481,15 +472,15 @@ TEST_F(IniFiles, KilledWriteLeavesTheOldOrTheNewFileWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.write(storage(), 2));
-        const std::string text2 = read_file(c.file);
+        const std::string text2 = slurp(c.file);
         ASSERT_TRUE(c.write(storage(), 1));
-        const std::string text1 = read_file(c.file);
+        const std::string text1 = slurp(c.file);
         ASSERT_NE(text1, text2);
 
         for (int delay_ms : {0, 1, 3, 10, 25, 50, 100, 200}) {
             SCOPED_TRACE(delay_ms);
             kill_writer_after(storage(), c.write, std::chrono::milliseconds(delay_ms));
-            const std::string now = read_file(c.file);
+            const std::string now = slurp(c.file);
             EXPECT_TRUE(now == text1 || now == text2) << "file of " << now.size() << " bytes";
         }
         // Temporary files of the cut-off writes never show in a search.

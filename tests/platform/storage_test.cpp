@@ -18,6 +18,7 @@
 
 #include "platform/ini_file.hpp"
 #include "platform/storage.hpp"
+#include "support/test_files.hpp"
 
 namespace sr {
 namespace {
@@ -25,18 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
-std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_file(const fs::path& p, std::string_view text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary)
-        .write(text.data(), static_cast<std::streamsize>(text.size()));
-}
+using test::slurp;
+using test::write_file;
 
 std::vector<std::uint8_t> bytes_of(std::string_view s) {
     return {s.begin(), s.end()};
@@ -130,7 +121,7 @@ TEST_F(StorageFiles, RefusedPathsTouchNothing) {
     EXPECT_FALSE(fs::exists(root_ / "escape.txt"));
     EXPECT_FALSE(fs::exists(root_ / "w" / "escape.txt"));
     EXPECT_FALSE(fs::exists(r("copy/new.map")));
-    EXPECT_EQ(read_file(r("included/a.map")), "shipped\n");
+    EXPECT_EQ(slurp(r("included/a.map")), "shipped\n");
     EXPECT_TRUE(storage().exists("included\\a.map"));
     EXPECT_FALSE(storage().make_dir("included"));
 }
@@ -160,7 +151,7 @@ TEST_F(StorageFiles, ReadsTextOneValuePerLine) {
     EXPECT_FALSE(storage().read_lines("tracks\\missing.map").has_value());
 
     ASSERT_TRUE(storage().write_lines("tracks\\out.map", {"1", "", "Green Field"}));
-    EXPECT_EQ(read_file(w("tracks/out.map")), "1\n\nGreen Field\n");
+    EXPECT_EQ(slurp(w("tracks/out.map")), "1\n\nGreen Field\n");
     EXPECT_THAT(*storage().read_lines("tracks\\out.map"), ElementsAre("1", "", "Green Field"));
 }
 
@@ -191,7 +182,7 @@ TEST_F(StorageFiles, ExistsSizeRemoveAndFolders) {
 
     // save makes the parent folder.
     ASSERT_TRUE(storage().save("data\\sub\\x.bin", bytes_of("x")));
-    EXPECT_EQ(read_file(w("data/sub/x.bin")), "x");
+    EXPECT_EQ(slurp(w("data/sub/x.bin")), "x");
 }
 
 TEST_F(StorageFiles, LoadReadsOnlyRegularFiles) {
@@ -243,12 +234,12 @@ TEST_F(StorageFiles, CopyReplacesTheTargetWhole) {
     write_file(r("copy/bubble.map"), "new track\n");
     write_file(w("tracks/bubble.map"), "old track\n");
     ASSERT_TRUE(storage().copy("copy\\bubble.map", "tracks\\bubble.map"));
-    EXPECT_EQ(read_file(w("tracks/bubble.map")), "new track\n");
+    EXPECT_EQ(slurp(w("tracks/bubble.map")), "new track\n");
     ASSERT_TRUE(storage().copy("copy\\bubble.map", "tracks\\second.map"));
-    EXPECT_EQ(read_file(w("tracks/second.map")), "new track\n");
+    EXPECT_EQ(slurp(w("tracks/second.map")), "new track\n");
 
     EXPECT_FALSE(storage().copy("copy\\missing.map", "tracks\\bubble.map"));
-    EXPECT_EQ(read_file(w("tracks/bubble.map")), "new track\n");
+    EXPECT_EQ(slurp(w("tracks/bubble.map")), "new track\n");
     EXPECT_THAT(storage().find("tracks\\*"), ElementsAre("bubble.map", "second.map"));
 }
 
@@ -286,8 +277,8 @@ TEST_F(StorageFiles, FullDiskLeavesThePreviousFileWhole) {
         return (saved ? 1 : 0) | (lines ? 2 : 0) | (copied ? 4 : 0) | (closed ? 8 : 0);
     });
     EXPECT_EQ(code, 0) << "a write that ran out of room reported success";
-    EXPECT_EQ(read_file(w("tracks/a.map")), old_text);
-    EXPECT_EQ(read_file(w("data/x.ini")), "[S]\nk = 1\n");
+    EXPECT_EQ(slurp(w("tracks/a.map")), old_text);
+    EXPECT_EQ(slurp(w("data/x.ini")), "[S]\nk = 1\n");
     // Nothing left behind: no temporary files in the folder.
     for (const char* folder : {"tracks", "data"}) {
         std::vector<std::string> left;
