@@ -24,6 +24,7 @@
 #include "engine/assets.hpp"
 #include "platform/headless/headless_audio.hpp"
 #include "platform/sfml/sfml_audio.hpp"
+#include "support/spawn_self.hpp"
 
 namespace sr {
 namespace {
@@ -485,32 +486,9 @@ void play_engine_into_wave(const fs::path& dir, double gain) {
 }
 
 pid_t spawn_child(const fs::path& dir, double gain) {
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const std::string filter =
-        "--gtest_filter=" +
-        std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-        "." + testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::vector<std::string> env_strings;
-    for (char** e = environ; *e; ++e) env_strings.emplace_back(*e);
-    env_strings.push_back(std::string(WAVE_CHILD_ENV) + "=" + dir.string() + "|" +
-                          std::to_string(gain));
-    std::vector<char*> envp;
-    for (std::string& s : env_strings) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> args = {self, filter};
-    std::vector<char*> argv;
-    for (std::string& s : args) argv.push_back(s.data());
-    argv.push_back(nullptr);
-
-    const std::string log = (dir / "child.log").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return test::spawn_self(std::string(WAVE_CHILD_ENV) + "=" + dir.string() + "|" +
+                                std::to_string(gain),
+                            dir / "child.log");
 }
 
 std::string read_text(const fs::path& p) {

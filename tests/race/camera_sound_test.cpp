@@ -30,6 +30,7 @@
 #include "race/obj_carblink.hpp"
 #include "race/obj_kamera.hpp"
 #include "race/obj_spark.hpp"
+#include "support/spawn_self.hpp"
 #include "track/obj_skugga.hpp"
 #include "track/scenery_objects.hpp"
 
@@ -625,28 +626,7 @@ void drive_into_wave(const fs::path& dir) {
 }
 
 pid_t spawn_self(const fs::path& dir) {
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(WAVE_CHILD_ENV) + "=" + dir.string());
-    std::vector<char*> envp;
-    for (std::string& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> args = {
-        self, std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name()};
-    std::vector<char*> argv;
-    for (std::string& s : args) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    const std::string log = (dir / "child.log").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    return test::spawn_self(std::string(WAVE_CHILD_ENV) + "=" + dir.string(), dir / "child.log");
 }
 
 // Loudness (RMS) and rate of upward zero crossings per second of a stretch of the mix.
