@@ -1,6 +1,7 @@
 #include "engine/runtime.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/instance.hpp"
 
@@ -120,6 +121,24 @@ void Runtime::dispatch_input() {
     }
 }
 
+namespace {
+
+// Could the instance's sprite, at any rotation, show in the view? Its frame's farthest corner from
+// the origin, scaled, bounds it; true when that cannot be told (no sprite, values not finite).
+bool sprite_in_view(const Assets& assets, const Instance& inst, const View& view) {
+    const SpriteInfo* info = assets.sprite_info(inst.sprite_index);
+    if (!info) return true;
+    const double dx = std::max(info->xorig, info->width - info->xorig);
+    const double dy = std::max(info->yorig, info->height - info->yorig);
+    const double scale = std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
+    const double reach = std::sqrt(dx * dx + dy * dy) * scale + 1;
+    if (!std::isfinite(reach) || !std::isfinite(inst.x) || !std::isfinite(inst.y)) return true;
+    return inst.x + reach >= view.x && inst.x - reach <= view.x + view.w &&
+           inst.y + reach >= view.y && inst.y - reach <= view.y + view.h;
+}
+
+}  // namespace
+
 void Runtime::draw_world() {
     const RoomDef& room = world_.room();
     renderer().begin_world(view_.x, view_.y, view_.w, view_.h, room.background_color);
@@ -150,7 +169,10 @@ void Runtime::draw_world() {
             particles_.draw(systems[s++], draw_);
         } else {
             Instance* inst = insts[i++];
-            if (inst->active() && inst->visible) inst->on_draw();
+            if (!inst->active() || !inst->visible) continue;
+            if ((inst->phases_ & SPRITE_ONLY_DRAW) && !sprite_in_view(assets_, *inst, view_))
+                continue;
+            inst->on_draw();
         }
     }
 }

@@ -46,6 +46,10 @@ enum class Phase : std::uint8_t {
 };
 inline constexpr std::size_t PHASES = static_cast<std::size_t>(Phase::Count);
 constexpr std::uint32_t phase_bit(Phase p) { return 1u << static_cast<unsigned>(p); }
+// Beside the phases: the kind draws with the default draw (its sprite and nothing else), so the
+// world's drawing may leave it out while its sprite lies outside the view.
+inline constexpr std::uint32_t SPRITE_ONLY_DRAW = 1u << 31;
+static_assert(PHASES < 31);
 
 // A room: its size, its ground and what it holds when it is entered.
 struct RoomDef {

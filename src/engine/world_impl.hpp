@@ -12,6 +12,8 @@ namespace detail {
 template <class T>
 constexpr std::uint32_t handled_phases() {
     std::uint32_t m = phase_bit(Phase::Draw);  // the default draw shows the sprite
+    if constexpr (std::is_same_v<decltype(&T::on_draw), decltype(&Instance::on_draw)>)
+        m |= SPRITE_ONLY_DRAW;
 #define SR_PHASE_IF(fn, ph) \
     if constexpr (!std::is_same_v<decltype(&T::fn), decltype(&Instance::fn)>) m |= phase_bit(ph);
     SR_PHASE_IF(on_begin_step, Phase::BeginStep)

@@ -1,6 +1,7 @@
 // The order of a step, of timers, of creation and destruction, and of rooms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ using Log = std::vector<std::string>;
 
 // A kind that writes every event it sees into a shared log, and runs an optional hook in each.
 class Probe : public Kind<Probe> {
-public:
+  public:
     static constexpr std::string_view kName = "Probe";
     Log* log = nullptr;
     std::string tag;
@@ -43,13 +44,13 @@ public:
 
 // The same, in a family of its own, to test lookups by family.
 class Sub : public Kind<Sub, Probe> {
-public:
+  public:
     static constexpr std::string_view kName = "Sub";
 };
 
 // A handler that asks to come last and consumes presses (as the message box does).
 class LastOne : public Kind<LastOne, Probe> {
-public:
+  public:
     static constexpr std::string_view kName = "LastOne";
     bool input_last() const override { return true; }
     void on_touch_pressed(TouchEvent& e) override {
@@ -75,7 +76,9 @@ struct StepOrder : ::testing::Test {
         f.world().kinds().add<Probe>();
         f.rt->start("A");
     }
-    Log after(std::size_t from) const { return Log(log.begin() + static_cast<long>(from), log.end()); }
+    Log after(std::size_t from) const {
+        return Log(log.begin() + static_cast<long>(from), log.end());
+    }
 };
 
 TEST_F(StepOrder, PhasesRunInTheirOrderForEveryInstance) {
@@ -202,8 +205,9 @@ TEST_F(StepOrder, RoomChangeAtTheEndOfTheStepKeepsPersistentInstances) {
     };
     f.rt->step();
     // The change waits for the end of the step: both were drawn first.
-    const Log expected{"stay:begin", "go:begin", "stay:step", "go:step", "stay:draw", "go:draw",
-                       "stay:screen", "go:screen", "stay:roomend", "go:roomend", "stay:roomstart"};
+    const Log expected{"stay:begin",   "go:begin",   "stay:step",     "go:step",
+                       "stay:draw",    "go:draw",    "stay:screen",   "go:screen",
+                       "stay:roomend", "go:roomend", "stay:roomstart"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(f.world().room().name, "B");
     EXPECT_TRUE(f.world().exists(hstay));
@@ -319,6 +323,58 @@ TEST_F(StepOrder, BuiltInMotionRunsAfterTheStep) {
     f.rt->step();
     EXPECT_NEAR(p.x, 13, 1e-9);
     EXPECT_NEAR(p.y, 12, 1e-9);
+}
+
+// Kinds that show only their sprite are left out of the world's drawing while the sprite lies
+// outside the view (turned or scaled, a corner in sight is enough); kinds with their own drawing
+// always draw.
+class Plain : public Kind<Plain> {
+  public:
+    static constexpr std::string_view kName = "Plain";
+};
+
+TEST(DrawCulling, OnlySpritesOutOfSightAreLeftOut) {
+    FakeRuntime f;
+    f.world().add_room(RoomDef{"A", 4000, 4000, C_BLACK, "", {}});
+    f.rt->start("A");
+    // 20 x 10, origin at its centre: it reaches 11.2 px from its position at any angle.
+    const SpriteId bar =
+        f.sprite("bar", {std::vector<std::string>(10, std::string(20, '#'))}, 10, 5);
+    f.rt->view() = View{};
+    f.rt->view().x = 1000;
+    f.rt->view().y = 1000;
+    auto sprites_drawn = [&] {
+        f.renderer->calls.clear();
+        f.rt->step();
+        long n = 0;
+        for (const std::string& c : f.renderer->calls) n += c == "sprite";
+        return n;
+    };
+    EXPECT_EQ(sprites_drawn(), 0);
+
+    Plain& far = f.world().create<Plain>(1000 - 30, 1200);  // left of the view
+    far.sprite_index = bar;
+    EXPECT_EQ(sprites_drawn(), 0);
+    far.image_xscale = 4;  // now 40 px wide each side of its origin: its end is in sight
+    EXPECT_EQ(sprites_drawn(), 1);
+    far.image_xscale = 1;
+    far.x = 1000 - 9;  // turned, its corner reaches into the view
+    far.image_angle = 45;
+    EXPECT_EQ(sprites_drawn(), 1);
+
+    Plain& below = f.world().create<Plain>(1400, 1000 + 480 + 15);
+    below.sprite_index = bar;
+    EXPECT_EQ(sprites_drawn(), 1);
+    f.rt->view().h = 960;  // a zoomed-out view shows it
+    EXPECT_EQ(sprites_drawn(), 2);
+
+    // A kind with its own drawing draws wherever it stands.
+    Log log;
+    Probe& own = f.world().create<Probe>(-500, -500);
+    own.log = &log;
+    own.tag = "own";
+    f.rt->step();
+    EXPECT_NE(std::find(log.begin(), log.end(), "own:draw"), log.end());
 }
 
 }  // namespace
