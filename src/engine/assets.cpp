@@ -69,6 +69,20 @@ int lookup(const NameTable& names, std::string_view name) {
 
 }  // namespace
 
+void Mask::index_cells() {
+    cells.clear();
+    cells_x = cells_y = 0;
+    if (box || width <= 0 || height <= 0 || solid.size() != static_cast<std::size_t>(width) * height)
+        return;
+    cells_x = (width + CELL - 1) / CELL;
+    cells_y = (height + CELL - 1) / CELL;
+    cells.assign(static_cast<std::size_t>(cells_x) * cells_y, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (solid[static_cast<std::size_t>(y) * width + x])
+                cells[static_cast<std::size_t>(y / CELL) * cells_x + x / CELL] = 1;
+}
+
 void Assets::build_masks(SpriteInfo& info, const std::uint8_t* rgba, int png_w, int png_h) {
     auto masks = std::make_shared<std::vector<Mask>>();
     if (info.mask_kind == SpriteInfo::MaskKind::None) {
@@ -102,6 +116,7 @@ void Assets::build_masks(SpriteInfo& info, const std::uint8_t* rgba, int png_w, 
                 m.bottom = std::max(m.bottom, y);
             }
         }
+        m.index_cells();
         masks->push_back(std::move(m));
     }
     info.masks = masks;

@@ -36,11 +36,21 @@ struct Mask {
     std::vector<std::uint8_t> solid;  // width * height, 1 = solid
     int left = 0, top = 0, right = -1, bottom = -1;
     bool box = false;  // the whole bounding box counts as solid
+    // Cells of CELL x CELL pixels, 1 where any pixel of the cell is solid (cells_x * cells_y,
+    // empty until index_cells runs), so a test can pass over the empty parts of a sparse mask.
+    static constexpr int CELL = 8;
+    int cells_x = 0, cells_y = 0;
+    std::vector<std::uint8_t> cells;
     bool empty() const { return right < left || bottom < top; }
     bool at(int x, int y) const {
         if (x < left || x > right || y < top || y > bottom) return false;
         return box || solid[static_cast<std::size_t>(y) * width + x] != 0;
     }
+    bool cell_at(int cx, int cy) const {
+        return cells[static_cast<std::size_t>(cy) * cells_x + cx] != 0;
+    }
+    // Fills the cells from the solid pixels (precise masks only).
+    void index_cells();
 };
 
 struct SpriteInfo {

@@ -193,6 +193,28 @@ bool shape_meets_circle(const Shape& s, double cx, double cy, double r) {
         const double gy = std::max({m.top - fy, 0.0, fy - (m.bottom + 1)}) * std::fabs(s.yscale);
         const double reach = r + 1;
         if (gx * gx + gy * gy > reach * reach) return false;
+        // The same test on each solid cell the circle's frame-space box covers: a sparse mask (a
+        // curved rail in a square frame) is passed over without sampling where it has nothing.
+        if (!m.cells.empty()) {
+            const double ax = std::fabs(s.xscale), ay = std::fabs(s.yscale);
+            const double rx = reach / ax, ry = reach / ay;
+            const int cx0 = std::max(0, static_cast<int>(std::floor((fx - rx) / Mask::CELL)));
+            const int cy0 = std::max(0, static_cast<int>(std::floor((fy - ry) / Mask::CELL)));
+            const int cx1 =
+                std::min(m.cells_x - 1, static_cast<int>(std::floor((fx + rx) / Mask::CELL)));
+            const int cy1 =
+                std::min(m.cells_y - 1, static_cast<int>(std::floor((fy + ry) / Mask::CELL)));
+            bool near = false;
+            for (int j = cy0; j <= cy1 && !near; ++j)
+                for (int i = cx0; i <= cx1 && !near; ++i) {
+                    if (!m.cell_at(i, j)) continue;
+                    const double l = i * Mask::CELL, t = j * Mask::CELL;
+                    const double hx = std::max({l - fx, 0.0, fx - (l + Mask::CELL)}) * ax;
+                    const double hy = std::max({t - fy, 0.0, fy - (t + Mask::CELL)}) * ay;
+                    near = hx * hx + hy * hy <= reach * reach;
+                }
+            if (!near) return false;
+        }
     }
     const double r2 = r * r;
     return any_pixel_centre(intersect(s.box, cb), [&](double px, double py) {

@@ -11,11 +11,11 @@ namespace sr::test {
 namespace {
 
 class Thing : public Kind<Thing> {
-public:
+  public:
     static constexpr std::string_view kName = "Thing";
 };
 class Other : public Kind<Other> {
-public:
+  public:
     static constexpr std::string_view kName = "Other";
 };
 
@@ -54,8 +54,11 @@ class ShapePoints : public Shapes, public ::testing::WithParamInterface<PointCas
 TEST_P(ShapePoints, PointInsideOrOut) {
     const PointCase c = GetParam();
     const std::string w = c.what;
-    const SpriteId s = w == "bar" ? bar : w == "ell" ? ell : w == "halves" ? halves
-                     : w == "tri_box" ? tri_box : tri_precise;
+    const SpriteId s = w == "bar"       ? bar
+                       : w == "ell"     ? ell
+                       : w == "halves"  ? halves
+                       : w == "tri_box" ? tri_box
+                                        : tri_precise;
     const double at = (w == "bar") ? 100 : (w == "halves" || w.rfind("tri", 0) == 0) ? 0 : 50;
     Thing& t = thing(s, at, at);
     t.image_angle = c.angle;
@@ -63,38 +66,49 @@ TEST_P(ShapePoints, PointInsideOrOut) {
     t.image_yscale = c.yscale;
     t.image_index = c.frame;
     EXPECT_EQ(point(t, c.px, c.py), c.inside)
-        << c.what << " angle " << c.angle << " scale " << c.xscale << "," << c.yscale
-        << " frame " << c.frame << " at " << c.px << "," << c.py;
+        << c.what << " angle " << c.angle << " scale " << c.xscale << "," << c.yscale << " frame "
+        << c.frame << " at " << c.px << "," << c.py;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ShapePoints,
     ::testing::Values(
         // the bar spans x 90..110, y 95..105
-        PointCase{"bar", 0, 1, 1, 0, 109.9, 100, true}, PointCase{"bar", 0, 1, 1, 0, 110.1, 100, false},
-        PointCase{"bar", 0, 1, 1, 0, 100, 105.1, false}, PointCase{"bar", 0, 1, 1, 0, 90.0, 95.0, true},
+        PointCase{"bar", 0, 1, 1, 0, 109.9, 100, true},
+        PointCase{"bar", 0, 1, 1, 0, 110.1, 100, false},
+        PointCase{"bar", 0, 1, 1, 0, 100, 105.1, false},
+        PointCase{"bar", 0, 1, 1, 0, 90.0, 95.0, true},
         // turned a quarter counter-clockwise it stands upright: x 95..105, y 90..110
-        PointCase{"bar", 90, 1, 1, 0, 100, 109, true}, PointCase{"bar", 90, 1, 1, 0, 109, 100, false},
+        PointCase{"bar", 90, 1, 1, 0, 100, 109, true},
+        PointCase{"bar", 90, 1, 1, 0, 109, 100, false},
         PointCase{"bar", -270, 1, 1, 0, 100, 91, true},
         // a 45-degree turn: the tip lies up and to the right of the centre
-        PointCase{"bar", 45, 1, 1, 0, 106, 94, true}, PointCase{"bar", 45, 1, 1, 0, 106, 106, false},
+        PointCase{"bar", 45, 1, 1, 0, 106, 94, true},
+        PointCase{"bar", 45, 1, 1, 0, 106, 106, false},
         // scaled twice as wide
         PointCase{"bar", 0, 2, 1, 0, 118, 100, true}, PointCase{"bar", 0, 2, 1, 0, 121, 100, false},
         // the L: a column on the left and a foot at the bottom, origin top-left at (50, 50)
-        PointCase{"ell", 0, 1, 1, 0, 50.5, 53.5, true}, PointCase{"ell", 0, 1, 1, 0, 52.5, 50.5, false},
+        PointCase{"ell", 0, 1, 1, 0, 50.5, 53.5, true},
+        PointCase{"ell", 0, 1, 1, 0, 52.5, 50.5, false},
         PointCase{"ell", 0, 1, 1, 0, 52.5, 53.5, true},
         // mirrored left-right: the foot points left
-        PointCase{"ell", 0, -1, 1, 0, 47.5, 53.5, true}, PointCase{"ell", 0, -1, 1, 0, 49.5, 50.5, true},
-        PointCase{"ell", 0, -1, 1, 0, 47.5, 50.5, false}, PointCase{"ell", 0, -1, 1, 0, 52.5, 53.5, false},
+        PointCase{"ell", 0, -1, 1, 0, 47.5, 53.5, true},
+        PointCase{"ell", 0, -1, 1, 0, 49.5, 50.5, true},
+        PointCase{"ell", 0, -1, 1, 0, 47.5, 50.5, false},
+        PointCase{"ell", 0, -1, 1, 0, 52.5, 53.5, false},
         // mirrored top-bottom: the foot lies at the top, above the origin
-        PointCase{"ell", 0, 1, -1, 0, 50.5, 46.5, true}, PointCase{"ell", 0, 1, -1, 0, 52.5, 46.5, true},
+        PointCase{"ell", 0, 1, -1, 0, 50.5, 46.5, true},
+        PointCase{"ell", 0, 1, -1, 0, 52.5, 46.5, true},
         PointCase{"ell", 0, 1, -1, 0, 52.5, 49.5, false},
         // frames have their own masks
-        PointCase{"halves", 0, 1, 1, 0, 0.5, 0.5, true}, PointCase{"halves", 0, 1, 1, 1, 0.5, 0.5, false},
-        PointCase{"halves", 0, 1, 1, 1, 3.5, 1.5, true}, PointCase{"halves", 0, 1, 1, 2, 0.5, 0.5, true},
+        PointCase{"halves", 0, 1, 1, 0, 0.5, 0.5, true},
+        PointCase{"halves", 0, 1, 1, 1, 0.5, 0.5, false},
+        PointCase{"halves", 0, 1, 1, 1, 3.5, 1.5, true},
+        PointCase{"halves", 0, 1, 1, 2, 0.5, 0.5, true},
         PointCase{"halves", 0, 1, 1, -1, 3.5, 0.5, true},
         // a box mask fills its bounding box; a precise one only the drawn pixels
-        PointCase{"tri_box", 0, 1, 1, 0, 3.5, 0.5, true}, PointCase{"tri", 0, 1, 1, 0, 3.5, 0.5, false},
+        PointCase{"tri_box", 0, 1, 1, 0, 3.5, 0.5, true},
+        PointCase{"tri", 0, 1, 1, 0, 3.5, 0.5, false},
         PointCase{"tri", 0, 1, 1, 0, 0.5, 3.5, true}));
 
 TEST_F(Shapes, BoundingBoxOfATurnedShape) {
@@ -132,7 +146,8 @@ TEST_F(Shapes, InstancesMeetWhenTheyShareAPixelNotWhenTheyTouch) {
     // Precise shapes: the L and the triangle's empty corners.
     Thing& l = thing(ell, 0, 0);
     Thing& t = thing(tri_precise, 2, -3);  // its bottom row lies on y 0
-    EXPECT_FALSE(instances_meet(f.assets, l, t)) << "the triangle's row 3 starts at x 2, the L's row 0 is x 0 only";
+    EXPECT_FALSE(instances_meet(f.assets, l, t))
+        << "the triangle's row 3 starts at x 2, the L's row 0 is x 0 only";
     t.x = 0;
     EXPECT_TRUE(instances_meet(f.assets, l, t));
 }
@@ -196,31 +211,44 @@ TEST_F(Shapes, TheReachHoldsEveryMeetingAndRefusesWhatLiesFarAway) {
 
 // A circle meets a turned, mirrored or stretched shape exactly when a pixel centre inside the
 // circle lies inside the shape, near the shape's corners too.
+// Whether a pixel centre inside the circle lies inside the shape, by sampling every one.
+bool sampled_meet(const Shape& s, double cx, double cy, double r) {
+    for (double px = std::floor(cx - r) + 0.5; px <= cx + r; ++px)
+        for (double py = std::floor(cy - r) + 0.5; py <= cy + r; ++py)
+            if ((px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r && s.contains(px, py))
+                return true;
+    return false;
+}
+
 TEST_F(Shapes, CirclesMeetTurnedShapesExactlyWhereAPixelCentreIsShared) {
-    Thing& a = thing(bar, 50, 50);
+    // A solid bar, and a sparse 24 x 24 frame holding only a thin ring (mostly empty cells).
+    std::vector<std::string> ring(24, std::string(24, '.'));
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const double d = std::hypot(x + 0.5 - 12, y + 0.5 - 12);
+            if (d > 9.5 && d < 11.5) ring[y][x] = '#';
+        }
+    const SpriteId hoop = f.sprite("hoop", {ring}, 12, 12);
     int met = 0, missed = 0;
-    for (double angle : {0.0, 45.0, 100.0})
-        for (double xs : {1.0, -1.5})
-            for (double ys : {1.0, 0.4}) {
-                a.image_angle = angle;
-                a.image_xscale = xs;
-                a.image_yscale = ys;
-                const Shape s = instance_shape(f.assets, a);
-                for (double cx = 20; cx <= 80; cx += 2.5)
-                    for (double cy = 20; cy <= 80; cy += 2.5)
-                        for (double r : {1.5, 6.0}) {
-                            bool any = false;
-                            for (double px = std::floor(cx - r) + 0.5; px <= cx + r; ++px)
-                                for (double py = std::floor(cy - r) + 0.5; py <= cy + r; ++py)
-                                    any = any || ((px - cx) * (px - cx) + (py - cy) * (py - cy) <=
-                                                      r * r &&
-                                                  s.contains(px, py));
-                            ASSERT_EQ(shape_meets_circle(s, cx, cy, r), any)
-                                << angle << " " << xs << " " << ys << " at " << cx << "," << cy
-                                << " r " << r;
-                            (any ? met : missed) += 1;
-                        }
-            }
+    for (SpriteId spr : {bar, hoop})
+        for (double angle : {0.0, 45.0, 100.0})
+            for (double xs : {1.0, -1.5})
+                for (double ys : {1.0, 0.4}) {
+                    Thing& a = thing(spr, 50, 50);
+                    a.image_angle = angle;
+                    a.image_xscale = xs;
+                    a.image_yscale = ys;
+                    const Shape s = instance_shape(f.assets, a);
+                    for (double cx = 20; cx <= 80; cx += 2.5)
+                        for (double cy = 20; cy <= 80; cy += 2.5)
+                            for (double r : {1.5, 6.0}) {
+                                const bool any = sampled_meet(s, cx, cy, r);
+                                ASSERT_EQ(shape_meets_circle(s, cx, cy, r), any)
+                                    << angle << " " << xs << " " << ys << " at " << cx << "," << cy
+                                    << " r " << r;
+                                (any ? met : missed) += 1;
+                            }
+                }
     EXPECT_GT(met, 200);
     EXPECT_GT(missed, 200);
 }
