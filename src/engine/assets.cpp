@@ -3,6 +3,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +69,12 @@ int lookup(const NameTable& names, std::string_view name) {
 }
 
 }  // namespace
+
+double SpriteInfo::reach(double xscale, double yscale) const {
+    const double dx = std::max(xorig, width - xorig);
+    const double dy = std::max(yorig, height - yorig);
+    return std::sqrt(dx * dx + dy * dy) * std::max(std::fabs(xscale), std::fabs(yscale));
+}
 
 void Mask::index_cells() {
     cells.clear();

@@ -70,6 +70,9 @@ struct SpriteInfo {
     bool background = false;
     int cell = 0;             // background strips: cell size
     bool dynamic = false;     // made at run time: may be freed
+    // How far from the origin the frame reaches at any rotation, at the given scales: the
+    // farthest corner's distance, scaled.
+    double reach(double xscale, double yscale) const;
     // Top-left of frame f in the PNG.
     int frame_x(int f) const { return (f % cols) * width; }
     int frame_y(int f) const { return (f / cols) * height; }

@@ -131,10 +131,7 @@ double reach_of(const Assets& assets, const Instance& inst) {
     const SpriteId id = inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index;
     const SpriteInfo* info = assets.sprite_info(id);
     if (!info || info->mask_count() == 0) return -1;
-    const double dx = std::max(info->xorig, info->width - info->xorig);
-    const double dy = std::max(info->yorig, info->height - info->yorig);
-    const double scale = std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
-    const double reach = std::sqrt(dx * dx + dy * dy) * scale + 1;
+    const double reach = info->reach(inst.image_xscale, inst.image_yscale) + 1;
     return std::isfinite(reach) && std::isfinite(inst.x) && std::isfinite(inst.y) ? reach : -1;
 }
 

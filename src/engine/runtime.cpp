@@ -128,10 +128,7 @@ namespace {
 bool sprite_in_view(const Assets& assets, const Instance& inst, const View& view) {
     const SpriteInfo* info = assets.sprite_info(inst.sprite_index);
     if (!info) return true;
-    const double dx = std::max(info->xorig, info->width - info->xorig);
-    const double dy = std::max(info->yorig, info->height - info->yorig);
-    const double scale = std::max(std::fabs(inst.image_xscale), std::fabs(inst.image_yscale));
-    const double reach = std::sqrt(dx * dx + dy * dy) * scale + 1;
+    const double reach = info->reach(inst.image_xscale, inst.image_yscale) + 1;
     if (!std::isfinite(reach) || !std::isfinite(inst.x) || !std::isfinite(inst.y)) return true;
     return inst.x + reach >= view.x && inst.x - reach <= view.x + view.w &&
            inst.y + reach >= view.y && inst.y - reach <= view.y + view.h;
