@@ -20,10 +20,7 @@ namespace sr::test {
 class TrackBuilderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hg.start();
-        hg.world().goto_room(ROOM_PLAY);
-        hg.run(1);
-        ASSERT_EQ(hg.world().room().name, ROOM_PLAY);
+        ASSERT_TRUE(hg.start_in_play_room());
     }
 
     Game& game() { return hg.game(); }

@@ -597,9 +597,7 @@ void drive_into_wave(const fs::path& dir) {
     ::setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
     HeadlessGame hg;
     hg.session().platform().audio = std::make_unique<SfmlAudio>(hg.session().assets());
-    hg.start();
-    hg.world().goto_room(ROOM_PLAY);
-    hg.run(1);
+    ASSERT_TRUE(hg.start_in_play_room());
     // One long straight lane.
     auto& piece = hg.world().create<crash_piece>(0, 0);
     piece.index = PIECE_RAK1;

@@ -146,9 +146,7 @@ struct CarPlace {
 class CarTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hg.start();
-        hg.world().goto_room(ROOM_PLAY);
-        hg.run(1);
+        ASSERT_TRUE(hg.start_in_play_room());
         g().sound_on = 0;
         g().GO = 1;
     }

@@ -54,10 +54,7 @@ inline constexpr int PIECE_POINTS = 2000;
 class CrashVisualsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hg.start();
-        hg.world().goto_room(ROOM_PLAY);
-        hg.run(1);
-        ASSERT_EQ(hg.world().room().name, ROOM_PLAY);
+        ASSERT_TRUE(hg.start_in_play_room());
         g().GO = 0;
     }
     World& world() { return hg.world(); }

@@ -354,9 +354,7 @@ TEST(HudReadout, TheFrameRatesShowOnlyInDebugMode) {
         HeadlessGameOptions o;
         o.debug = debug;
         HeadlessGame hg(o);
-        hg.start();
-        hg.world().goto_room(ROOM_PLAY);
-        hg.run(1);
+        ASSERT_TRUE(hg.start_in_play_room());
         RaceTrack track(hg);
         track.add(0, PIECE_GRID1, kGridPiece);
         hg.run(1);

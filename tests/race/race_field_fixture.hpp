@@ -31,9 +31,7 @@ class speedblur_stand_in : public Kind<speedblur_stand_in> {
 class RaceFieldTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hg.start();
-        hg.world().goto_room(ROOM_PLAY);
-        hg.run(1);
+        ASSERT_TRUE(hg.start_in_play_room());
         g().sound_on = 0;
         g().blur_enabled = 0;
     }

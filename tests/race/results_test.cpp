@@ -478,9 +478,7 @@ TEST(ResumeFromBackground, AsksEverywhereButOnWindowsAndEndsATestDriveWithTheEdi
         HeadlessGameOptions o;
         o.os = os;
         HeadlessGame hg(o);
-        hg.start();
-        hg.world().goto_room(ROOM_PLAY);
-        hg.run(1);
+        ASSERT_TRUE(hg.start_in_play_room());
         hg.g().sound_on = 0;
         hg.g().blur_enabled = 0;
         RaceTrack track(hg);

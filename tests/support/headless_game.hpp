@@ -21,6 +21,7 @@
 
 #include "engine/assets.hpp"
 #include "app/headless_session.hpp"
+#include "game/rooms.hpp"
 
 namespace sr::test {
 
@@ -96,6 +97,14 @@ class HeadlessGame {
     // Game start (once); run() and the input helpers start the game when it has not started.
     void start() {
         if (!game().started()) game().start_game();
+    }
+    // Starts the game and goes to the play room, where tracks are laid and raced; true once the
+    // game stands in it.
+    bool start_in_play_room() {
+        start();
+        world().goto_room(ROOM_PLAY);
+        run(1);
+        return world().room().name == ROOM_PLAY;
     }
     // The step that ran last (0 right after game start).
     std::int64_t step_number() { return game().step_number(); }

@@ -50,10 +50,7 @@ inline ::testing::AssertionResult near_pt(Pt p, double x, double y, double tol =
 class PieceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hg.start();
-        hg.world().goto_room(ROOM_PLAY);
-        hg.run(1);
-        ASSERT_EQ(hg.world().room().name, ROOM_PLAY);
+        ASSERT_TRUE(hg.start_in_play_room());
     }
     World& world() { return hg.world(); }
     Globals& g() { return hg.g(); }

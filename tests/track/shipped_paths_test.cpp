@@ -34,10 +34,7 @@ struct Step {
 class ShippedPathsTest : public HeadlessGameTest {
   protected:
     void SetUp() override {
-        hg.start();
-        hg.world().goto_room(ROOM_PLAY);
-        hg.run(1);
-        ASSERT_EQ(hg.world().room().name, ROOM_PLAY);
+        ASSERT_TRUE(hg.start_in_play_room());
     }
 
     bool read(std::string_view folder, std::string_view name) {

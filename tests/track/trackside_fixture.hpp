@@ -40,10 +40,7 @@ inline SpriteId solid_sprite(Assets& assets, const std::string& name, int w, int
 class TracksideTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        hg.start();
-        hg.world().goto_room(ROOM_PLAY);
-        hg.run(1);
-        ASSERT_EQ(hg.world().room().name, ROOM_PLAY);
+        ASSERT_TRUE(hg.start_in_play_room());
     }
     World& world() { return hg.world(); }
     Globals& g() { return hg.g(); }

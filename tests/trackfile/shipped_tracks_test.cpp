@@ -42,10 +42,7 @@ int cup_racers(std::string_view stored) {
 class ShippedTracksTest : public HeadlessGameTest {
   protected:
     void SetUp() override {
-        hg.start();
-        hg.world().goto_room(ROOM_PLAY);
-        hg.run(1);
-        ASSERT_EQ(hg.world().room().name, ROOM_PLAY);
+        ASSERT_TRUE(hg.start_in_play_room());
     }
     Game& game() { return hg.game(); }
     Storage& storage() { return hg.storage(); }
