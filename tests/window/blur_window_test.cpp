@@ -41,8 +41,7 @@ struct Area {
 };
 
 double lum(const Image& img, int x, int y) {
-    const test::Rgba p = test::pixel(img, x, y);
-    return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+    return test::luminance(img, x, y);
 }
 
 // Mean brightness change between pixels `dist` px apart in direction (dx, dy).
@@ -81,18 +80,8 @@ double mean_lum(const Image& img, const Area& a) {
     return n ? sum / n : 0;
 }
 
-// The share of neighbouring pixels (either axis) whose brightness jumps by more than `step`:
-// hard edges, as blocks or a sharp picture have them.
 double jumps(const Image& img, const Area& a, double step) {
-    int hard = 0, n = 0;
-    for (int y = a.y0; y < a.y1; ++y)
-        for (int x = a.x0; x < a.x1; ++x) {
-            const double c = lum(img, x, y);
-            hard += std::abs(lum(img, x + 1, y) - c) > step;
-            hard += std::abs(lum(img, x, y + 1) - c) > step;
-            n += 2;
-        }
-    return n ? static_cast<double>(hard) / n : 0;
+    return test::hard_edges(img, a.x0, a.y0, a.x1, a.y1, step);
 }
 
 class BlurWindowTest : public test::WindowTest {

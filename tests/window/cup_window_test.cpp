@@ -20,24 +20,9 @@
 namespace sr {
 namespace {
 
-class CupWindowTest : public test::WindowTest {
+class CupWindowTest : public test::MenuShotTest {
   protected:
-    void SetUp() override {
-        test::WindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(start_game());
-        menu_ = game_->world().first<Meny_controller>();
-        ASSERT_NE(menu_, nullptr);
-    }
-
-    Image shoot(int screen, const std::string& name, int steps = 4) {
-        return test::shoot_menu(*game_, *renderer_, screen, "cups_" + name, steps);
-    }
-    static int lit(const Image& img, int x0, int y0, int x1, int y1) {
-        return test::lit(img, x0, y0, x1, y1);
-    }
-
-    Meny_controller* menu_ = nullptr;
+    CupWindowTest() : test::MenuShotTest("cups") {}
 };
 
 TEST_F(CupWindowTest, CupsAndClassLists) {

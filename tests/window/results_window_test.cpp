@@ -30,24 +30,6 @@ namespace {
 
 constexpr const char* kTrack = "ring_speedway";
 
-double lum(const Image& img, int x, int y) {
-    const test::Rgba p = test::pixel(img, x, y);
-    return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
-}
-
-// The share of neighbouring pixels whose brightness jumps by more than `step`: hard edges.
-double jumps(const Image& img, int x0, int y0, int x1, int y1, double step) {
-    int hard = 0, n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const double c = lum(img, x, y);
-            hard += std::abs(lum(img, x + 1, y) - c) > step;
-            hard += std::abs(lum(img, x, y + 1) - c) > step;
-            n += 2;
-        }
-    return n ? static_cast<double>(hard) / n : 0;
-}
-
 class ResultsWindowTest : public test::WindowTest {
   protected:
     void SetUp() override {
@@ -107,8 +89,8 @@ TEST_F(ResultsWindowTest, TheResultsLieSharpOverTheBlurredRace) {
     test::save_screenshot(results, "results.png");
 
     // Below the rows, left of Next: the race, blurred soft where it had hard edges.
-    EXPECT_GT(jumps(racing, 20, 395, 520, 470, 12), 0.01);
-    EXPECT_LT(jumps(results, 20, 395, 520, 470, 12), 0.002);
+    EXPECT_GT(test::hard_edges(racing, 20, 395, 520, 470, 12), 0.01);
+    EXPECT_LT(test::hard_edges(results, 20, 395, 520, 470, 12), 0.002);
     // The title, the four rows and Next are there, with bright text on them.
     EXPECT_GT(test::bright_pixels(results, 240, 20, 560, 60, 200), 150);  // "Results"
     for (int n = 0; n < 4; ++n) {

@@ -97,6 +97,23 @@ int bright_pixels(const Image& img, int x0, int y0, int x1, int y1, int threshol
     return n;
 }
 
+double luminance(const Image& img, int x, int y) {
+    const Rgba p = pixel(img, x, y);
+    return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+}
+
+double hard_edges(const Image& img, int x0, int y0, int x1, int y1, double step) {
+    int hard = 0, n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const double c = luminance(img, x, y);
+            hard += std::abs(luminance(img, x + 1, y) - c) > step;
+            hard += std::abs(luminance(img, x, y + 1) - c) > step;
+            n += 2;
+        }
+    return n ? static_cast<double>(hard) / n : 0;
+}
+
 void save_screenshot(const Image& img, const std::string& name) {
     const fs::path dir = fs::path(SLOTRACE_BINARY_DIR) / "screenshots";
     std::error_code ec;

@@ -49,6 +49,12 @@ Rgba pixel(const Image& img, int x, int y);
 // Pixels in the rectangle brighter than the threshold on every channel.
 int bright_pixels(const Image& img, int x0, int y0, int x1, int y1, int threshold = 160);
 
+// Brightness of a pixel (0 to 255, by the eye's weights).
+double luminance(const Image& img, int x, int y);
+// The share of neighbouring pixels (either axis) in x0..x1 x y0..y1 whose brightness jumps by more
+// than `step`: hard edges, as blocks or a sharp picture have them.
+double hard_edges(const Image& img, int x0, int y0, int x1, int y1, double step);
+
 // Writes a picture into the build's screenshots folder, for people to look at.
 void save_screenshot(const Image& img, const std::string& name);
 
