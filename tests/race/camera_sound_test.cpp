@@ -31,6 +31,7 @@
 #include "race/obj_kamera.hpp"
 #include "race/obj_spark.hpp"
 #include "support/spawn_self.hpp"
+#include "support/wav_file.hpp"
 #include "track/obj_skugga.hpp"
 #include "track/scenery_objects.hpp"
 
@@ -553,40 +554,6 @@ TEST_F(VisualsTest, UnderTheMotionBlurEachCarDrawsThePartTheSharpCopyDoesNotGive
 // ---- the engine heard through the wave driver ----
 
 constexpr const char* WAVE_CHILD_ENV = "SLOTRACE_ENGINE_WAVE_CHILD";
-
-struct Wav {
-    unsigned channels = 0, rate = 0;
-    std::vector<double> samples;  // interleaved, -1..1
-};
-
-// Reads the 16-bit PCM WAV the wave driver writes.
-Wav read_wav(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto u16 = [&](std::size_t o) {
-        return static_cast<unsigned>(static_cast<unsigned char>(b[o])) |
-               static_cast<unsigned>(static_cast<unsigned char>(b[o + 1])) << 8;
-    };
-    auto u32 = [&](std::size_t o) { return u16(o) | u16(o + 2) << 16; };
-    Wav w;
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0) return w;
-    unsigned bits = 0;
-    for (std::size_t pos = 12; pos + 8 <= b.size();) {
-        const std::string id = b.substr(pos, 4);
-        const std::size_t len = u32(pos + 4), body = pos + 8;
-        if (id == "fmt ") {
-            w.channels = u16(body + 2);
-            w.rate = u32(body + 4);
-            bits = u16(body + 14);
-        } else if (id == "data" && bits == 16) {
-            const std::size_t end = std::min(b.size(), body + len);
-            for (std::size_t o = body; o + 2 <= end; o += 2)
-                w.samples.push_back(static_cast<std::int16_t>(u16(o)) / 32768.0);
-        }
-        pos = body + len + (len & 1);
-    }
-    return w;
-}
 
 // The child's half: a race car runs a second slowly, then a second fast, on the real audio
 // backend, its sound going into <dir>/out.wav.
