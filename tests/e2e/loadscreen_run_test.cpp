@@ -78,16 +78,7 @@ class LoadscreenRun : public ::testing::Test {
     }
     // The texts on the screen in each step, from the screen log (index 0 is step 1).
     std::vector<std::vector<std::string>> screens() {
-        std::vector<std::vector<std::string>> out;
-        std::istringstream log(slurp(dir / "screen.jsonl"));
-        std::string line;
-        while (std::getline(log, line)) {
-            const json j = json::parse(line, nullptr, false);
-            std::vector<std::string> texts;
-            for (const json& t : j["texts"]) texts.push_back(t["text"]);
-            out.push_back(std::move(texts));
-        }
-        return out;
+        return screen_log_texts(dir / "screen.jsonl");
     }
     static bool has(const std::vector<std::string>& texts, std::string_view text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();

@@ -63,14 +63,7 @@ class MenuRun : public ::testing::Test {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << slurp(dir_ / "stderr.txt");
         Launch out;
         out.dump = json::parse(slurp(dump), nullptr, false);
-        std::istringstream lines(slurp(log));
-        for (std::string line; std::getline(lines, line);) {
-            const json j = json::parse(line, nullptr, false);
-            std::vector<std::string> texts;
-            if (j.is_object())
-                for (const json& t : j["texts"]) texts.push_back(t["text"].get<std::string>());
-            out.texts.push_back(std::move(texts));
-        }
+        out.texts = screen_log_texts(log);
         return out;
     }
 

@@ -109,17 +109,7 @@ class RaceRun : public ::testing::Test {
 
     // The screen texts of every step (index 0 is step 1).
     std::vector<std::vector<std::string>> screens() {
-        std::vector<std::vector<std::string>> out;
-        std::istringstream log(slurp(dir / "screen.jsonl"));
-        std::string line;
-        while (std::getline(log, line)) {
-            const json j = json::parse(line, nullptr, false);
-            std::vector<std::string> texts;
-            if (!j.is_discarded())
-                for (const json& t : j["texts"]) texts.push_back(t["text"]);
-            out.push_back(std::move(texts));
-        }
-        return out;
+        return screen_log_texts(dir / "screen.jsonl");
     }
 
     fs::path dir;
