@@ -134,6 +134,15 @@ bool sprite_in_view(const Assets& assets, const Instance& inst, const View& view
            inst.y + reach >= view.y && inst.y - reach <= view.y + view.h;
 }
 
+// Does any of the tile lie in the view? (Its scales may be negative: mirrored tiles.)
+bool tile_in_view(const Tile& t, const View& view) {
+    const double x2 = t.x + t.width * t.xscale, y2 = t.y + t.height * t.yscale;
+    const double l = std::min(t.x, x2), r = std::max(t.x, x2);
+    const double top = std::min(t.y, y2), bottom = std::max(t.y, y2);
+    if (!std::isfinite(l + r + top + bottom)) return true;
+    return r >= view.x && l <= view.x + view.w && bottom >= view.y && top <= view.y + view.h;
+}
+
 }  // namespace
 
 void Runtime::draw_world() {
@@ -146,20 +155,17 @@ void Runtime::draw_world() {
 
     // Instances, tiles and particle systems, deepest first.
     const auto& insts = world_.draw_order();
-    std::vector<const Tile*> tiles;
-    tiles.reserve(world_.tiles().size());
-    for (const Tile& t : world_.tiles()) tiles.push_back(&t);
-    std::stable_sort(tiles.begin(), tiles.end(),
-                     [](const Tile* a, const Tile* b) { return a->depth > b->depth; });
+    const std::vector<Tile>& tiles = world_.tiles();  // deepest first
     const std::vector<PartSystemId> systems = particles_.systems_by_depth();
 
     std::size_t i = 0, t = 0, s = 0;
     while (i < insts.size() || t < tiles.size() || s < systems.size()) {
         const double di = i < insts.size() ? insts[i]->depth : -1e300;
-        const double dt = t < tiles.size() ? tiles[t]->depth : -1e300;
+        const double dt = t < tiles.size() ? tiles[t].depth : -1e300;
         const double ds = s < systems.size() ? particles_.system_depth_of(systems[s]) : -1e300;
         if (t < tiles.size() && dt >= di && dt >= ds) {
-            const Tile& tile = *tiles[t++];
+            const Tile& tile = tiles[t++];
+            if (!tile_in_view(tile, view_)) continue;
             draw_.sprite_part(tile.background, 0, tile.left, tile.top, tile.width, tile.height,
                               tile.x, tile.y, tile.xscale, tile.yscale, tile.blend, tile.alpha);
         } else if (s < systems.size() && ds >= di) {

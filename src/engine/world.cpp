@@ -180,7 +180,10 @@ void World::goto_room(std::string_view name) { pending_room_ = std::string(name)
 
 std::uint64_t World::add_tile(Tile t) {
     t.id = next_tile_++;
-    tiles_.push_back(t);
+    // Kept deepest first, in the order they were added within a depth: the order they are drawn.
+    const auto at = std::upper_bound(tiles_.begin(), tiles_.end(), t.depth,
+                                     [](double depth, const Tile& o) { return depth > o.depth; });
+    tiles_.insert(at, t);
     return t.id;
 }
 

@@ -175,6 +175,7 @@ public:
     std::uint64_t add_tile(Tile t);
     void remove_tile(std::uint64_t id);
     void clear_tiles() { tiles_.clear(); }
+    // Deepest first; tiles of one depth in the order they were added.
     const std::vector<Tile>& tiles() const { return tiles_; }
 
     // ---- kinds and families: one slot per class, holding instances of it and its subclasses ----

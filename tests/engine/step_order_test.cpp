@@ -368,6 +368,21 @@ TEST(DrawCulling, OnlySpritesOutOfSightAreLeftOut) {
     f.rt->view().h = 960;  // a zoomed-out view shows it
     EXPECT_EQ(sprites_drawn(), 2);
 
+    // Tiles too: one mirrored back into the view shows, one beyond it does not.
+    Tile seen;
+    seen.background = bar;
+    seen.width = 20;
+    seen.height = 10;
+    seen.x = 1000 + 10;  // mirrored: it covers x 990..1010
+    seen.xscale = -1;
+    seen.y = 1100;
+    f.world().add_tile(seen);
+    Tile beyond = seen;
+    beyond.x = 1000 + 800 + 25;
+    beyond.xscale = 1;
+    f.world().add_tile(beyond);
+    EXPECT_EQ(sprites_drawn(), 3);
+
     // A kind with its own drawing draws wherever it stands.
     Log log;
     Probe& own = f.world().create<Probe>(-500, -500);
@@ -375,6 +390,25 @@ TEST(DrawCulling, OnlySpritesOutOfSightAreLeftOut) {
     own.tag = "own";
     f.rt->step();
     EXPECT_NE(std::find(log.begin(), log.end(), "own:draw"), log.end());
+}
+
+TEST(Tiles, StandDeepestFirstAndInTheOrderAddedWithinADepth) {
+    FakeRuntime f;
+    f.world().add_room(RoomDef{"A", 800, 480, C_BLACK, "", {}});
+    f.rt->start("A");
+    std::vector<std::uint64_t> ids;
+    for (double depth : {5.0, 10.0, 5.0, -1.0, 10.0}) {
+        Tile t;
+        t.depth = depth;
+        ids.push_back(f.world().add_tile(t));
+    }
+    std::vector<std::uint64_t> order;
+    for (const Tile& t : f.world().tiles()) order.push_back(t.id);
+    EXPECT_EQ(order, (std::vector<std::uint64_t>{ids[1], ids[4], ids[0], ids[2], ids[3]}));
+    f.world().remove_tile(ids[4]);
+    order.clear();
+    for (const Tile& t : f.world().tiles()) order.push_back(t.id);
+    EXPECT_EQ(order, (std::vector<std::uint64_t>{ids[1], ids[0], ids[2], ids[3]}));
 }
 
 }  // namespace

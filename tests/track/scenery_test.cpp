@@ -56,7 +56,8 @@ TEST_F(SceneryTest, ATreeAtMediumGraphicsBecomesItsCellWithAShadowTile) {
     EXPECT_EQ(world().count<obj_skugga>(), 0u);
     const std::vector<Tile> tiles = tiles_of("obj_tree3");
     ASSERT_EQ(tiles.size(), 2u);
-    const Tile& cell = tiles[0];
+    // The shadow lies one deeper, so it stands first in drawing order.
+    const Tile& cell = tiles[1];
     EXPECT_DOUBLE_EQ(cell.left, 2 * 109);
     EXPECT_DOUBLE_EQ(cell.top, 0);
     EXPECT_DOUBLE_EQ(cell.width, 109);
@@ -66,7 +67,7 @@ TEST_F(SceneryTest, ATreeAtMediumGraphicsBecomesItsCellWithAShadowTile) {
     EXPECT_DOUBLE_EQ(cell.depth, depth);
     EXPECT_EQ(cell.blend, C_WHITE);
     EXPECT_DOUBLE_EQ(cell.alpha, 1);
-    const Tile& shadow = tiles[1];
+    const Tile& shadow = tiles[0];
     EXPECT_DOUBLE_EQ(shadow.left, cell.left);
     EXPECT_DOUBLE_EQ(shadow.width, 109);
     EXPECT_DOUBLE_EQ(shadow.x, cell.x + 10);
