@@ -26,6 +26,15 @@ int toggled(int v) {
     return v == 1 ? 0 : 1;
 }
 
+// Draws the first `count` rows of a screen as row_of gives them.
+void draw_option_rows(Meny_controller& m, double dx, int count,
+                      OptionRow (*row_of)(const GameGlobals&, int)) {
+    for (int r = 0; r < count; ++r) {
+        const OptionRow row = row_of(m.g(), r);
+        draw_menu_row(m.draw(), r, dx, row.label, row.icon, row.look);
+    }
+}
+
 // ---- options ----
 
 OptionRow options_row(const GameGlobals& g, int r) {
@@ -43,10 +52,7 @@ OptionRow options_row(const GameGlobals& g, int r) {
 }
 
 void draw_options(Meny_controller& m, double dx) {
-    for (int r = 0; r < 4; ++r) {
-        const OptionRow row = options_row(m.g(), r);
-        draw_menu_row(m.draw(), r, dx, row.label, row.icon, row.look);
-    }
+    draw_option_rows(m, dx, 4, options_row);
 }
 
 void tap_options(Meny_controller& m, double x, double y) {
@@ -78,10 +84,7 @@ OptionRow controls_row(const GameGlobals& g, int r) {
 }
 
 void draw_controls(Meny_controller& m, double dx) {
-    for (int r = 0; r < 3; ++r) {
-        const OptionRow row = controls_row(m.g(), r);
-        draw_menu_row(m.draw(), r, dx, row.label, row.icon, row.look);
-    }
+    draw_option_rows(m, dx, 3, controls_row);
 }
 
 void tap_controls(Meny_controller& m, double x, double y) {
@@ -112,10 +115,7 @@ OptionRow graphics_row(const GameGlobals& g, int r) {
 }
 
 void draw_graphics(Meny_controller& m, double dx) {
-    for (int r = 0; r < 2; ++r) {
-        const OptionRow row = graphics_row(m.g(), r);
-        draw_menu_row(m.draw(), r, dx, row.label, row.icon, row.look);
-    }
+    draw_option_rows(m, dx, 2, graphics_row);
 }
 
 void tap_graphics(Meny_controller& m, double x, double y) {
