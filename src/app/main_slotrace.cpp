@@ -12,10 +12,10 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/assets.hpp"
-#include "game/game.hpp"
+#include "platform/assets.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
+#include "top/game.hpp"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "app/headless_session.hpp"
-#include "engine/assets.hpp"
 #include "game/rooms.hpp"
+#include "platform/assets.hpp"
 #include "platform/headless/headless_script.hpp"
 #include "race/grid.hpp"
 #include "trackfile/Loadscreen.hpp"

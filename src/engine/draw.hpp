@@ -4,8 +4,8 @@
 // frame count and sprite names are looked up in the asset catalogue.
 #include <string_view>
 
-#include "engine/assets.hpp"
-#include "engine/color.hpp"
+#include "platform/assets.hpp"
+#include "platform/color.hpp"
 #include "platform/renderer.hpp"
 
 namespace sr {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/color.hpp"
 #include "engine/random.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/color.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 

@@ -106,6 +106,15 @@ void GameGlobals::dump(nlohmann::json& out) const {
     }
     out["Car"] = std::move(rows);
 
+    out["Networktype"] = Networktype;
+    out["Networkplay"] = Networkplay;
+    out["create_Bserver"] = create_Bserver;
+    out["NetDifficulty"] = NetDifficulty;
+    out["MyarrayPos"] = MyarrayPos;
+    out["all_finished"] = all_finished;
+    out["global_start_tid"] = global_start_tid;
+    out["start_steps"] = start_steps;
+
     out["popup_type"] = popup_type;
     out["popup_string"] = popup_string;
     out["popup_answer"] = popup_answer;

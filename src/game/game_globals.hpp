@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/color.hpp"
 #include "engine/particles.hpp"
 #include "engine/sprite_holder.hpp"
 #include "game/car_tables.hpp"
 #include "game/cup_state.hpp"
 #include "game/driver_table.hpp"
 #include "game/game_constants.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 
@@ -74,6 +74,18 @@ struct GameGlobals {
     // ---- the drivers ----
     std::array<std::string, C_NAME_COUNT> C_name{};  // first names of the computer drivers
     DriverTable Car{};
+
+    // ---- network state, read by the loading screen, the race and the menus ----
+    int Networktype = 0;       // NETWORKTYPE_*
+    int Networkplay = 0;       // 1 while in the network menus and races
+    int create_Bserver = 0;    // CREATE_BSERVER_*
+    double NetDifficulty = 2;  // difficulty of a network game
+    int MyarrayPos = 0;        // this device's row of the driver table
+    int all_finished = 0;
+    // The network start values: the agreed start time and the count-down to it (the loading
+    // screen's network start runs on them). The menu controller resets them when it is created.
+    double global_start_tid = 0;
+    int start_steps = 0;
 
     // ---- the message box ----
     int popup_type = POPUP_TYPE_MESSAGE;

@@ -5,13 +5,13 @@
 // type (characters, the space bar, Enter) act only when armed: a new press of the touch anywhere
 // arms them, unless that press closed a message box. While a message box is open no key does
 // anything at all.
-#include "engine/instance.hpp"
+#include "game/game_base.hpp"
 
 namespace sr {
 
 class obj_keyboard;
 
-class obj_key_parent : public Kind<obj_key_parent> {
+class obj_key_parent : public Kind<obj_key_parent, GameInstance> {
   public:
     static constexpr std::string_view kName = "obj_key_parent";
 

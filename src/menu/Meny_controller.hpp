@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/instance.hpp"
 #include "game/keyboard_owner.hpp"
+#include "menu/menu_game.hpp"
 #include "platform/buffer.hpp"
 
 namespace sr {
 
 struct MenuScreenDef;
 
-class Meny_controller : public Kind<Meny_controller>, public KeyboardOwner {
+class Meny_controller : public Kind<Meny_controller, MenuInstance>, public KeyboardOwner {
   public:
     static constexpr std::string_view kName = "Meny_controller";
 

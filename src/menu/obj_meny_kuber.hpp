@@ -2,11 +2,11 @@
 // obj_meny_kuber: a cube drifting from right to left across every menu screen, turning slowly;
 // about one in 21 shows the second frame and turns faster. Slow cubes are small, those of speed 5
 // or more full size.
-#include "engine/instance.hpp"
+#include "menu/menu_game.hpp"
 
 namespace sr {
 
-class obj_meny_kuber : public Kind<obj_meny_kuber> {
+class obj_meny_kuber : public Kind<obj_meny_kuber, MenuInstance> {
   public:
     static constexpr std::string_view kName = "obj_meny_kuber";
 

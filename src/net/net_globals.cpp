@@ -5,12 +5,6 @@
 namespace sr {
 
 void NetGlobals::dump(nlohmann::json& out) const {
-    out["Networktype"] = Networktype;
-    out["Networkplay"] = Networkplay;
-    out["create_Bserver"] = create_Bserver;
-    out["NetDifficulty"] = NetDifficulty;
-    out["MyarrayPos"] = MyarrayPos;
-    out["all_finished"] = all_finished;
     out["broadcast_server"] = broadcast_server;
     out["serverlist"] = serverlist;
     out["servernames"] = servernames;

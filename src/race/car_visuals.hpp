@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/color.hpp"
 #include "engine/particles.hpp"
 #include "platform/audio.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 

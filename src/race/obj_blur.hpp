@@ -8,8 +8,8 @@
 // the cup result; otherwise it ends with the play room.
 #include <string_view>
 
-#include "engine/instance.hpp"
 #include "race/blur_image.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 
@@ -18,7 +18,7 @@ inline constexpr std::string_view SHD_GAUSSIAN_VERTICAL = "shd_gaussian_vertical
 // Deepest of all, so that in screen space it comes before everything else of the layer.
 inline constexpr double BLUR_DEPTH = 100000;
 
-class obj_blur : public Kind<obj_blur> {
+class obj_blur : public Kind<obj_blur, RaceInstance> {
   public:
     static constexpr std::string_view kName = "obj_blur";
 

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/instance.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 
-class obj_cup_prizes : public Kind<obj_cup_prizes> {
+class obj_cup_prizes : public Kind<obj_cup_prizes, RaceInstance> {
   public:
     static constexpr std::string_view kName = "obj_cup_prizes";
 

@@ -3,7 +3,7 @@
 // eight) at the car's position and angle, opacity 0.6, with 5 sparkles into the car's particle
 // system behind the car when it is made and 5 more one step later. Made by a car accelerating
 // hard and by the spark kick of a crash.
-#include "engine/instance.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 
@@ -13,7 +13,7 @@ inline constexpr int SPARK_SPARKLES = 5;  // sparkles at creation and again one 
 inline constexpr int SPARK_FRAMES = 8;
 inline constexpr double SPARK_ALPHA = 0.6;
 
-class obj_spark : public Kind<obj_spark> {
+class obj_spark : public Kind<obj_spark, RaceInstance> {
   public:
     static constexpr std::string_view kName = "obj_spark";
 

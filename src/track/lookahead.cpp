@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/passage.hpp"
+#include "track/track_game.hpp"
 
 namespace sr {
 
@@ -42,7 +42,7 @@ WalkEnd point_of(const obj_bitar& piece, const Place& at, int i) {
 
 }  // namespace
 
-WalkEnd walk_track(const Game& game, const CarTrackPlace& place, double d) {
+WalkEnd walk_track(const TrackGame& game, const CarTrackPlace& place, double d) {
     WalkEnd end;  // the last point reached, for a path that ends early
     Place at{place.bana, place.bit, place.spar};
     if (at.bana < 0 || at.bana >= MAX_LANES || at.spar < 0 || at.spar >= SPAR_ROWS) return end;
@@ -94,7 +94,8 @@ WalkEnd walk_track(const Game& game, const CarTrackPlace& place, double d) {
     }
 }
 
-bool scr_xahead(const Game& game, const CarTrackPlace& place, double d, LookAheadResults& out) {
+bool scr_xahead(const TrackGame& game, const CarTrackPlace& place, double d,
+                LookAheadResults& out) {
     const WalkEnd e = walk_track(game, place, d);
     if (!e.found) return false;
     out.x_ahead = e.x;
@@ -105,7 +106,8 @@ bool scr_xahead(const Game& game, const CarTrackPlace& place, double d, LookAhea
     return true;
 }
 
-bool scr_framot(const Game& game, const CarTrackPlace& place, double d, LookAheadResults& out) {
+bool scr_framot(const TrackGame& game, const CarTrackPlace& place, double d,
+                LookAheadResults& out) {
     const WalkEnd e = walk_track(game, place, d);
     if (!e.found) return false;
     out.x_framot = e.x;

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/instance.hpp"
 #include "track/piece_geometry.hpp"
 #include "track/track_constants.hpp"
+#include "track/track_game.hpp"
 
 namespace sr {
 
-class obj_bitar : public Kind<obj_bitar> {
+class obj_bitar : public Kind<obj_bitar, TrackInstance> {
   public:
     static constexpr std::string_view kName = "obj_bitar";
 

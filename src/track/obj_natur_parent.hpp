@@ -5,13 +5,13 @@
 // takes the next serial number and the editor's rotation and frame for its kind. One step later it
 // casts its shadow at the high graphics level or, in a race at the medium and low levels, turns
 // into background tiles (recording where the solid ones stand) and goes.
-#include "engine/instance.hpp"
+#include "track/track_game.hpp"
 
 namespace sr {
 
 struct SceneryInfo;
 
-class obj_natur_parent : public Kind<obj_natur_parent> {
+class obj_natur_parent : public Kind<obj_natur_parent, TrackInstance> {
   public:
     static constexpr std::string_view kName = "obj_natur_parent";
 

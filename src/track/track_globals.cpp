@@ -31,6 +31,17 @@ void TrackGlobals::dump(nlohmann::json& out) const {
     out["OBJ_POSX"] = OBJ_POSX;
     out["OBJ_POSY"] = OBJ_POSY;
     out["OBJ_NR"] = OBJ_NR;
+    out["lane"] = lane;
+    out["this_x"] = this_x;
+    out["this_y"] = this_y;
+    out["dir"] = dir;
+    out["kerbs"] = kerbs;
+    out["rail"] = rail;
+    out["xrest"] = xrest;
+    out["yrest"] = yrest;
+    out["natur_nr"] = natur_nr;
+    out["rotate"] = rotate;
+    out["build_grid"] = build_grid;
 }
 
 }  // namespace sr

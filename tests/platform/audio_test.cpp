@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/assets.hpp"
+#include "platform/assets.hpp"
 #include "platform/headless/headless_audio.hpp"
 #include "platform/sfml/sfml_audio.hpp"
 #include "support/spawn_self.hpp"

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/assets.hpp"
 #include "app/headless_session.hpp"
 #include "game/rooms.hpp"
+#include "platform/assets.hpp"
 
 namespace sr::test {
 

@@ -6,14 +6,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/assets.hpp"
-#include "game/game.hpp"
 #include "game/rooms.hpp"
+#include "platform/assets.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
 #include "race/Race_controller.hpp"
 #include "race/grid.hpp"
 #include "race/obj_car.hpp"
+#include "top/game.hpp"
 #include "trackfile/track_file.hpp"
 #include "window/window_game.hpp"
 #include "window/window_support.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/assets.hpp"
+#include "platform/assets.hpp"
 #include "platform/image_ops.hpp"
 
 namespace sr {

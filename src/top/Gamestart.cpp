@@ -1,10 +1,9 @@
-#include "game/Gamestart.hpp"
+#include "top/Gamestart.hpp"
 
-
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/profile_defaults.hpp"
 #include "game/save_files.hpp"
+#include "top/game.hpp"
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_pictures.hpp"
 

@@ -1,4 +1,4 @@
-#include "engine/color.hpp"
+#include "platform/color.hpp"
 
 #include <cmath>
 

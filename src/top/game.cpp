@@ -1,9 +1,10 @@
-#include "game/game.hpp"
+#include "top/game.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/instance.hpp"
 #include "game/rooms.hpp"
+#include "top/Gamestart.hpp"
 
 namespace sr {
 
@@ -16,6 +17,7 @@ void register_editor_kinds(KindRegistry& kinds);
 void register_net_kinds(KindRegistry& kinds);
 
 void register_all_kinds(KindRegistry& kinds) {
+    kinds.add<Gamestart>();
     register_game_kinds(kinds);
     register_track_kinds(kinds);
     register_trackfile_kinds(kinds);
@@ -25,17 +27,16 @@ void register_all_kinds(KindRegistry& kinds) {
     register_net_kinds(kinds);
 }
 
-Game::Game(Platform& platform, Assets& assets) : Runtime(platform, assets) {
+Game::Game(Platform& platform, Assets& assets) : GameBase(platform, assets, GlobalsHolder::g) {
     register_all_kinds(world().kinds());
     register_rooms(world());
 }
 
 Game::~Game() = default;
 
-void Game::start_game() { start(ROOM_MENU); }
-
-Game& Instance::game() const { return static_cast<Game&>(*rt_); }
-Globals& Instance::g() const { return static_cast<Game&>(*rt_).g; }
+void Game::start_game() {
+    start(ROOM_MENU);
+}
 
 void Globals::dump(nlohmann::json& out) const {
     GameGlobals::dump(out);

@@ -1,11 +1,12 @@
-#include "engine/assets.hpp"
+#include "platform/assets.hpp"
 
-#include <SFML/Graphics/Image.hpp>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "platform/image_ops.hpp"
 
 namespace sr {
 namespace {
@@ -49,8 +50,7 @@ std::filesystem::path font_path(const std::filesystem::path& dir, const std::str
 }
 
 template <class Info>
-int add_named(std::vector<Info>& list, NameTable& names,
-              const std::string& name, Info info) {
+int add_named(std::vector<Info>& list, NameTable& names, const std::string& name, Info info) {
     auto it = names.find(name);
     if (it != names.end()) {
         list[static_cast<std::size_t>(it->second)] = std::move(info);
@@ -79,7 +79,8 @@ double SpriteInfo::reach(double xscale, double yscale) const {
 void Mask::index_cells() {
     cells.clear();
     cells_x = cells_y = 0;
-    if (box || width <= 0 || height <= 0 || solid.size() != static_cast<std::size_t>(width) * height)
+    if (box || width <= 0 || height <= 0 ||
+        solid.size() != static_cast<std::size_t>(width) * height)
         return;
     cells_x = (width + CELL - 1) / CELL;
     cells_y = (height + CELL - 1) / CELL;
@@ -184,9 +185,9 @@ bool Assets::parse_line(const std::string& line, int no) {
         info.name = f.name;
         info.file = dir_ / file->second;
         info.background = f.kind == "background";
-        sf::Image img;
-        if (!img.loadFromFile(info.file.string())) return fail("cannot read " + info.file.string());
-        const int w = static_cast<int>(img.getSize().x), h = static_cast<int>(img.getSize().y);
+        const std::optional<Image> img = image_ops::load_png(info.file);
+        if (!img) return fail("cannot read " + info.file.string());
+        const int w = img->width, h = img->height;
         int frames = 1, cols = 0;
         if (f.kv.count("frames") && !to_int(f.kv["frames"], frames)) return fail("bad frames");
         if (f.kv.count("cols") && !to_int(f.kv["cols"], cols)) return fail("bad cols");
@@ -201,7 +202,8 @@ bool Assets::parse_line(const std::string& line, int no) {
         if (f.kv.count("xorig") && !to_double(f.kv["xorig"], info.xorig)) return fail("bad xorig");
         if (f.kv.count("yorig") && !to_double(f.kv["yorig"], info.yorig)) return fail("bad yorig");
         if (f.kv.count("cell") && !to_int(f.kv["cell"], info.cell)) return fail("bad cell");
-        std::string mask = f.kv.count("mask") ? f.kv["mask"] : (info.background ? "none" : "precise");
+        std::string mask =
+            f.kv.count("mask") ? f.kv["mask"] : (info.background ? "none" : "precise");
         if (mask == "precise")
             info.mask_kind = SpriteInfo::MaskKind::Precise;
         else if (mask == "box")
@@ -210,7 +212,7 @@ bool Assets::parse_line(const std::string& line, int no) {
             info.mask_kind = SpriteInfo::MaskKind::None;
         else
             return fail("bad mask");
-        build_masks(info, img.getPixelsPtr(), w, h);
+        build_masks(info, img->rgba.data(), w, h);
         if (f.kv.count("bbox")) {
             // An explicit box: every frame's mask becomes this box.
             int l, t, r, b;
@@ -280,7 +282,9 @@ void Assets::remove_dynamic(SpriteId id) {
     if (info && info->dynamic) sprites_[static_cast<std::size_t>(id)].reset();
 }
 
-FontId Assets::font(std::string_view name) const { return lookup<FontInfo>(font_names_, name); }
+FontId Assets::font(std::string_view name) const {
+    return lookup<FontInfo>(font_names_, name);
+}
 const FontInfo* Assets::font_info(FontId id) const {
     return id >= 0 && static_cast<std::size_t>(id) < fonts_.size() ? &fonts_[id] : nullptr;
 }

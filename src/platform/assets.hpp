@@ -1,8 +1,8 @@
 #pragma once
 // The asset catalogue: every sprite, background strip, font, sound and shader the code names,
 // read from assets/manifest.txt and then every assets/manifests/*.txt in name order (one file per
-// part of the game's art, so generators never share a file). Sprite sizes, origins and collision masks are read from the PNGs
-// on the CPU, so both backends (and collisions) see the same figures.
+// part of the game's art, so generators never share a file). Sprite sizes, origins and collision
+// masks are read from the PNGs on the CPU, so both backends (and collisions) see the same figures.
 //
 // Manifest lines (one asset each, '#' starts a comment):
 //   sprite <name> file=<png> [frames=N] [cols=N] [xorig=X] [yorig=Y] [mask=precise|box|none]
@@ -68,8 +68,8 @@ struct SpriteInfo {
         return masks && frame >= 0 && frame < mask_count() ? &(*masks)[frame] : nullptr;
     }
     bool background = false;
-    int cell = 0;             // background strips: cell size
-    bool dynamic = false;     // made at run time: may be freed
+    int cell = 0;          // background strips: cell size
+    bool dynamic = false;  // made at run time: may be freed
     // How far from the origin the frame reaches at any rotation, at the given scales: the
     // farthest corner's distance, scaled.
     double reach(double xscale, double yscale) const;
@@ -103,7 +103,7 @@ struct NameHash {
 using NameTable = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
 
 class Assets {
-public:
+  public:
     // Reads the manifests in dir and the sprites' PNGs. Returns false (with errors()) when the
     // manifest is missing or a line is malformed; assets that load stay usable.
     bool load(const std::filesystem::path& dir);
@@ -130,7 +130,7 @@ public:
     // Builds the masks of a sprite from RGBA pixels of its whole PNG (alpha > 0 is solid).
     static void build_masks(SpriteInfo& info, const std::uint8_t* rgba, int png_w, int png_h);
 
-private:
+  private:
     bool load_manifest(const std::filesystem::path& file);
     bool parse_line(const std::string& line, int line_no);
     std::filesystem::path dir_;

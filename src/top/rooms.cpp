@@ -1,6 +1,7 @@
 #include "game/rooms.hpp"
-
 #include "engine/world.hpp"
+#include "top/game.hpp"
+#include "track/track_constants.hpp"
 
 namespace sr {
 

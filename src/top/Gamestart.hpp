@@ -7,12 +7,12 @@
 #include <array>
 #include <string_view>
 
-#include "engine/instance.hpp"
 #include "game/game_constants.hpp"
+#include "top/game.hpp"
 
 namespace sr {
 
-class Gamestart : public Kind<Gamestart> {
+class Gamestart : public Kind<Gamestart, TopInstance> {
   public:
     static constexpr std::string_view kName = "Gamestart";
 
