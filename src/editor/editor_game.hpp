@@ -2,6 +2,7 @@
 // EditorGame: a running game as the editor's code sees it: the runtime, and the globals of the
 // game state, the track, the track files and the editor.
 #include "editor/editor_globals.hpp"
+#include "editor/editor_instance.hpp"
 #include "trackfile/trackfile_game.hpp"
 
 namespace sr {
@@ -15,7 +16,5 @@ class EditorGame : public virtual TrackfileGame {
   protected:
     EditorGame() : g(scope<EditorScope>()) {}
 };
-
-using EditorInstance = LayerInstance<EditorGame>;
 
 }  // namespace sr

@@ -8,13 +8,13 @@
 // virtual bases. The Game at the top is all of them at once and holds every block once, so a
 // track function reads g.bi and g.Car from one object and never sees the race's globals.
 //
-// Kinds of a layer derive from LayerInstance<that layer's game>, whose game() and g() give the
-// owning game as that layer sees it.
+// Kinds of a layer derive from LayerInstance<that layer's game> (game/layer_instance.hpp), whose
+// game() and g() give the owning game as that layer sees it.
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/instance.hpp"
 #include "engine/runtime.hpp"
 #include "game/game_globals.hpp"
+#include "game/game_instance.hpp"
 
 namespace sr {
 
@@ -42,26 +42,5 @@ class GameBase : public Runtime {
         return dynamic_cast<Scope&>(g);
     }
 };
-
-// Base of the kinds of one layer: the game that owns the instance, as that layer sees it. The
-// game is looked up once per instance; an instance in a runtime that is not such a game (an
-// engine test's bare Runtime) gets std::bad_cast instead of a wrong cast.
-template <class LayerGame>
-class LayerInstance : public Instance {
-  public:
-    using KindsBase = LayerInstance;
-    using Parent = Instance;
-
-    LayerGame& game() const {
-        if (!game_) game_ = &dynamic_cast<LayerGame&>(rt());
-        return *game_;
-    }
-    auto& g() const { return game().g; }
-
-  private:
-    mutable LayerGame* game_ = nullptr;
-};
-
-using GameInstance = LayerInstance<GameBase>;
 
 }  // namespace sr

@@ -5,7 +5,7 @@
 // type (characters, the space bar, Enter) act only when armed: a new press of the touch anywhere
 // arms them, unless that press closed a message box. While a message box is open no key does
 // anything at all.
-#include "game/game_base.hpp"
+#include "game/game_instance.hpp"
 
 namespace sr {
 

@@ -5,7 +5,7 @@
 // character keys (obj_key), the space bar, Enter, shift, the symbol key and delete
 // (keyboard_keys.hpp). On a desktop the real keyboard types into the same buffer (the platform's
 // text input) and its Enter commits like the Enter key.
-#include "game/game_base.hpp"
+#include "game/game_instance.hpp"
 
 namespace sr {
 

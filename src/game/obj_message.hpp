@@ -4,7 +4,7 @@
 // open), consumes the press or key that closes it, and closes at the end of its room.
 #include <span>
 
-#include "game/game_base.hpp"
+#include "game/game_instance.hpp"
 #include "game/message_box.hpp"
 
 namespace sr {

@@ -8,7 +8,7 @@
 // has no motion blur (those parts look for it by its name).
 #include <string_view>
 
-#include "game/game_base.hpp"
+#include "game/game_instance.hpp"
 
 namespace sr {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/keyboard_owner.hpp"
-#include "menu/menu_game.hpp"
+#include "menu/menu_instance.hpp"
 #include "platform/buffer.hpp"
 
 namespace sr {

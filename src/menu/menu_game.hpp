@@ -2,6 +2,7 @@
 // MenuGame: a running game as the menus' code sees it: the runtime, and the globals of the game
 // state, the track, the track files, the race and the menus.
 #include "menu/menu_globals.hpp"
+#include "menu/menu_instance.hpp"
 #include "race/race_game.hpp"
 
 namespace sr {
@@ -15,7 +16,5 @@ class MenuGame : public virtual RaceGame {
   protected:
     MenuGame() : g(scope<MenuScope>()) {}
 };
-
-using MenuInstance = LayerInstance<MenuGame>;
 
 }  // namespace sr

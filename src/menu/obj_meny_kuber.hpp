@@ -2,7 +2,7 @@
 // obj_meny_kuber: a cube drifting from right to left across every menu screen, turning slowly;
 // about one in 21 shows the second frame and turns faster. Slow cubes are small, those of speed 5
 // or more full size.
-#include "menu/menu_game.hpp"
+#include "menu/menu_instance.hpp"
 
 namespace sr {
 

@@ -1,7 +1,7 @@
 #pragma once
 // obj_meny_pil: an arrow drifting from right to left across every menu screen, without turning;
 // slow arrows are small.
-#include "menu/menu_game.hpp"
+#include "menu/menu_instance.hpp"
 
 namespace sr {
 

@@ -3,6 +3,7 @@
 // and of LAN play.
 #include "game/game_base.hpp"
 #include "net/net_globals.hpp"
+#include "net/net_instance.hpp"
 
 namespace sr {
 
@@ -15,7 +16,5 @@ class NetGame : public virtual GameBase {
   protected:
     NetGame() : g(scope<NetScope>()) {}
 };
-
-using NetInstance = LayerInstance<NetGame>;
 
 }  // namespace sr

@@ -17,7 +17,7 @@
 #include "game/game_constants.hpp"
 #include "race/car_visuals_constants.hpp"
 #include "race/grid.hpp"
-#include "race/race_game.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 

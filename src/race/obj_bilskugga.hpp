@@ -5,7 +5,7 @@
 // gives it its own free motion, so it flies along with a crashed car; the message box holds that
 // motion as it holds the car's.
 #include "game/message_held.hpp"
-#include "race/race_game.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "race/blur_image.hpp"
-#include "race/race_game.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 

@@ -48,7 +48,7 @@
 #include "race/car_crash.hpp"
 #include "race/car_visuals.hpp"
 #include "race/race_constants.hpp"
-#include "race/race_game.hpp"
+#include "race/race_instance.hpp"
 #include "track/lookahead.hpp"
 
 namespace sr {

@@ -2,7 +2,7 @@
 // obj_carblink: the start marker of the player's car, made one step after the car outside the
 // editor. It stays where it was made, turned to the car's heading, and pulses four times (eleven
 // steps up, eleven down) before it removes itself, about as long as the start lights take.
-#include "race/race_game.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "race/race_game.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 

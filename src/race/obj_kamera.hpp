@@ -3,7 +3,7 @@
 // makes the look-ahead point jump, at the old look-ahead point; it glides (by the runtime's free
 // motion) to the new one a little faster than the car, the view following it, and is removed
 // once it has caught up. It is not drawn.
-#include "race/race_game.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 

@@ -3,7 +3,7 @@
 // eight) at the car's position and angle, opacity 0.6, with 5 sparkles into the car's particle
 // system behind the car when it is made and 5 more one step later. Made by a car accelerating
 // hard and by the spark kick of a crash.
-#include "race/race_game.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 

@@ -11,7 +11,7 @@
 
 #include "race/blur_image.hpp"
 #include "race/car_visuals_constants.hpp"
-#include "race/race_game.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 

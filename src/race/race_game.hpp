@@ -2,6 +2,7 @@
 // RaceGame: a running game as the race's code sees it: the runtime, and the globals of the game
 // state, the track, the track files and the race.
 #include "race/race_globals.hpp"
+#include "race/race_instance.hpp"
 #include "trackfile/trackfile_game.hpp"
 
 namespace sr {
@@ -15,7 +16,5 @@ class RaceGame : public virtual TrackfileGame {
   protected:
     RaceGame() : g(scope<RaceScope>()) {}
 };
-
-using RaceInstance = LayerInstance<RaceGame>;
 
 }  // namespace sr

@@ -10,7 +10,7 @@
 
 #include "track/piece_geometry.hpp"
 #include "track/track_constants.hpp"
-#include "track/track_game.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 

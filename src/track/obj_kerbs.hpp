@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "track/track_game.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 

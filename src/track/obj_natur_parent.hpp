@@ -5,7 +5,7 @@
 // takes the next serial number and the editor's rotation and frame for its kind. One step later it
 // casts its shadow at the high graphics level or, in a race at the medium and low levels, turns
 // into background tiles (recording where the solid ones stand) and goes.
-#include "track/track_game.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 

@@ -4,7 +4,7 @@
 // notes any other piece it overlaps; one step later (its first timer) it notes whether its box
 // reaches outside the build area. The piece then reads the verdict (its second timer, which runs
 // after every first timer of the step) and destroys the probe.
-#include "track/track_game.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 

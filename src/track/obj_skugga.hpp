@@ -2,7 +2,7 @@
 // obj_skugga: the shadow of a tall scenery object: its picture, frame and rotation drawn black at
 // half opacity, offset by the object's height to the right and down, one layer beneath it. It has
 // no behaviour; its object destroys it.
-#include "track/track_game.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 

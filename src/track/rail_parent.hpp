@@ -6,7 +6,7 @@
 // snaps back home 60 steps after its first knocked step.
 #include "engine/particles.hpp"
 #include "platform/color.hpp"
-#include "track/track_game.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 

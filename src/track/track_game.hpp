@@ -3,6 +3,7 @@
 // state and of the track (see game/game_base.hpp).
 #include "game/game_base.hpp"
 #include "track/track_globals.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 
@@ -15,7 +16,5 @@ class TrackGame : public virtual GameBase {
   protected:
     TrackGame() : g(scope<TrackScope>()) {}
 };
-
-using TrackInstance = LayerInstance<TrackGame>;
 
 }  // namespace sr

@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "trackfile/trackfile_game.hpp"
+#include "trackfile/trackfile_instance.hpp"
 
 namespace sr {
 

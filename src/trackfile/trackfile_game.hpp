@@ -3,6 +3,7 @@
 // runtime, and the globals of the game state, the track and the track files.
 #include "track/track_game.hpp"
 #include "trackfile/trackfile_globals.hpp"
+#include "trackfile/trackfile_instance.hpp"
 
 namespace sr {
 
@@ -15,7 +16,5 @@ class TrackfileGame : public virtual TrackGame {
   protected:
     TrackfileGame() : g(scope<TrackfileScope>()) {}
 };
-
-using TrackfileInstance = LayerInstance<TrackfileGame>;
 
 }  // namespace sr
