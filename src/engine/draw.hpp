@@ -54,12 +54,6 @@ public:
 
     // ---- shapes, with the pen's colour and alpha ----
     void rect(double x1, double y1, double x2, double y2, bool outline = false);
-    void rect_colors(double x1, double y1, double x2, double y2, Color tl, Color tr, Color br,
-                     Color bl, bool outline = false);
-    // A vertical gradient: top colour to bottom colour.
-    void rect_gradient(double x1, double y1, double x2, double y2, Color top, Color bottom) {
-        rect_colors(x1, y1, x2, y2, top, top, bottom, bottom);
-    }
     void line(double x1, double y1, double x2, double y2, double width = 1);
     void point(double x, double y);
     void circle(double x, double y, double r, bool outline = false);

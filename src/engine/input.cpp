@@ -31,7 +31,6 @@ void Input::begin_step(const RawInput& raw, double vx, double vy, double vw, dou
         release_consumed_[i] = false;
     }
     pressed_.fill(false);
-    released_.fill(false);
     key_consumed_.fill(false);
     key_events_ = raw.keys;
     for (const KeyEvent& e : raw.keys) {
@@ -41,7 +40,6 @@ void Input::begin_step(const RawInput& raw, double vx, double vy, double vw, dou
             pressed_[k] = true;
             held_[k] = true;
         } else {
-            released_[k] = true;
             held_[k] = false;
         }
     }

@@ -29,12 +29,10 @@ public:
     }
     bool touch_held(int i) const { return touch(i).held; }
     void consume_touch_press(int i) { press_consumed_[clamp_touch(i)] = true; }
-    void consume_touch_release(int i) { release_consumed_[clamp_touch(i)] = true; }
     bool touch_press_consumed(int i) const { return press_consumed_[clamp_touch(i)]; }
 
     bool key_held(Key k) const { return held_[idx(k)]; }
     bool key_pressed(Key k) const { return pressed_[idx(k)] && !key_consumed_[idx(k)]; }
-    bool key_released(Key k) const { return released_[idx(k)]; }
     void consume_key(Key k) { key_consumed_[idx(k)] = true; }
     bool key_consumed(Key k) const { return key_consumed_[idx(k)]; }
     const std::vector<KeyEvent>& key_events() const { return key_events_; }
@@ -79,7 +77,7 @@ private:
 
     std::array<TouchPoint, TOUCH_POINTS> touches_{};
     std::array<bool, TOUCH_POINTS> press_consumed_{}, release_consumed_{};
-    std::array<bool, KEYS> held_{}, pressed_{}, released_{}, key_consumed_{};
+    std::array<bool, KEYS> held_{}, pressed_{}, key_consumed_{};
     std::vector<KeyEvent> key_events_;
     bool right_pressed_ = false, right_held_ = false, middle_held_ = false;
     int wheel_ = 0;

@@ -83,7 +83,6 @@ class AudioModel : public Audio {
 
     // What tests and backends read.
     int max_voices() const { return max_voices_; }
-    double master_gain() const { return master_gain_; }
     const std::vector<VoiceState>& voices() const { return voices_; }  // oldest first
     const VoiceState* voice(VoiceId v) const;
     const EmitterState* emitter(EmitterId e) const;

@@ -32,7 +32,6 @@ class obj_natur_parent : public Kind<obj_natur_parent, TrackInstance> {
     void dump_fields(nlohmann::json& out) const override;
 
   private:
-    void place_in_editor();
     void make_shadow();
     void turn_into_tiles();
     const SceneryInfo* info_ = nullptr;
