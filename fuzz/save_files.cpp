@@ -51,8 +51,8 @@ void check_ranges(const sr::GameGlobals& g) {
 
 struct FileKind {
     std::string_view path;
-    void (*load)(sr::Game&);
-    void (*save)(sr::Game&);
+    void (*load)(sr::GameBase&);
+    void (*save)(sr::GameBase&);
 };
 const FileKind kFiles[] = {
     {sr::SETTINGS_FILE, &sr::scr_ini_options_load, &sr::scr_ini_options_save},
