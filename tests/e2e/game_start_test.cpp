@@ -17,6 +17,7 @@
 #include "game/save_files.hpp"
 #include "platform/ini_file.hpp"
 #include "support/headless_game.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_files.hpp"
 
 namespace sr::test {
@@ -57,11 +58,6 @@ std::vector<std::pair<std::string, std::string>> settings_lines(const fs::path& 
 // again.
 class Launches : public ::testing::Test {
   protected:
-    void SetUp() override { dir = make_temp_dir("launch"); }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     fs::path storage() const { return dir / "storage"; }
     // Runs the game for a few steps; returns its dump.
     json launch(const std::string& os = "linux") {
@@ -83,7 +79,8 @@ class Launches : public ::testing::Test {
             if (i["kind"] == "obj_message") return true;
         return false;
     }
-    fs::path dir;
+    ScratchDir scratch{"launch"};
+    const fs::path dir = scratch.path();
 };
 
 TEST_F(Launches, TheFirstWritesTheSettingsAndCopiesTheExampleTrack) {
@@ -343,7 +340,8 @@ TEST_F(GameStartOnAndroid, BackClosesTheHintWithoutReachingTheMenu) {
 // Game start with shipped data of the test's own: the start track's pictures and an example
 // track with a file missing.
 TEST(GameStartWithShippedData, LoadsTheStartTrackPicturesAndCopiesWhatExists) {
-    const fs::path root = make_temp_dir("shipped");
+    const ScratchDir scratch("shipped");
+    const fs::path& root = scratch.path();
     const fs::path shipped = root / "shipped";
     fs::create_directories(shipped / "included");
     fs::copy_file(data_dir() / "copy" / "bubble.png", shipped / "included" / "a3ring.png");
@@ -372,8 +370,6 @@ TEST(GameStartWithShippedData, LoadsTheStartTrackPicturesAndCopiesWhatExists) {
         EXPECT_TRUE(fs::exists(root / "storage" / "tracks" / "bubble_map.png"));
         EXPECT_FALSE(fs::exists(root / "storage" / "tracks" / "bubble.png"));
     }
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "race/race_constants.hpp"
 #include "support/headless_game.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_files.hpp"
 
 namespace sr::test {
@@ -38,12 +39,6 @@ struct Moment {
 
 class RaceRun : public ::testing::Test {
   protected:
-    void SetUp() override { dir = make_temp_dir("racerun"); }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
     // Runs the runner on the track with the throttle finger at screen y from step `from` on, and
     // dumps at the given steps; the moments read from the dumps, by step.
     std::map<int, Moment> race(double throttle_y, const std::vector<int>& dumps, int steps) {
@@ -112,7 +107,8 @@ class RaceRun : public ::testing::Test {
         return screen_log_texts(dir / "screen.jsonl");
     }
 
-    fs::path dir;
+    ScratchDir scratch{"racerun"};
+    const fs::path dir = scratch.path();
 };
 
 std::vector<int> every(int from, int to, int by) {

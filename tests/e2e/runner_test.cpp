@@ -10,6 +10,7 @@
 #include "platform/headless/headless_input.hpp"
 #include "platform/headless/headless_script.hpp"
 #include "support/headless_game.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_files.hpp"
 
 namespace sr::test {
@@ -172,11 +173,6 @@ struct RunResult {
 
 class RunnerProgram : public ::testing::Test {
   protected:
-    void SetUp() override { dir = make_temp_dir("runner"); }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     RunResult run(const std::vector<std::string>& args) {
         std::string cmd = quoted(std::string(SLOTRACE_BINARY_DIR) + "/slotrace-run");
         for (const std::string& a : args) cmd += " " + quoted(a);
@@ -196,7 +192,8 @@ class RunnerProgram : public ::testing::Test {
     static json read_json(const fs::path& p) {
         return json::parse(slurp(p), nullptr, /*allow_exceptions=*/false);
     }
-    fs::path dir;
+    ScratchDir scratch{"runner"};
+    const fs::path dir = scratch.path();
 };
 
 TEST_F(RunnerProgram, PlaysAScriptAndWritesDumpAndScreenLog) {

@@ -36,7 +36,7 @@ TEST(SfmlSystemTest, OnlyWebAddressesGoToTheOpener) {
 }
 
 TEST(SfmlSystemTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
-    test::ScratchDir dir;
+    test::ScratchDir dir{"window"};
     const fs::path log = dir.path() / "opened.txt";
     const fs::path opener = dir.path() / "opener.sh";
     {
@@ -140,7 +140,7 @@ TEST_F(PlatformTest, GameRunsInTheWindow) {
 // The program itself: its developer option writes the frame after some steps.
 TEST(SlotraceProgramTest, ScreenshotOption) {
     if (!test::have_display()) GTEST_SKIP() << "no display";
-    test::ScratchDir dir;
+    test::ScratchDir dir{"window"};
     const fs::path shot = dir.path() / "shot.png";
     const std::string cmd = "HOME='" + dir.path().string() + "' XDG_DATA_HOME='" +
                             dir.path().string() + "' '" SLOTRACE_BINARY_DIR "/slotrace' " +

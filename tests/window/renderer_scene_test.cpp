@@ -48,7 +48,7 @@ class SceneTest : public ::testing::Test {
         r_->draw_rect(x1, y1, x2, y2, c, 1, outline);
     }
 
-    test::ScratchDir dir_;
+    test::ScratchDir dir_{"window"};
     Assets assets_;
     sf::RenderWindow window_;
     std::unique_ptr<SfmlRenderer> r_;
