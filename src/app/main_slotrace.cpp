@@ -12,6 +12,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/fixed_step.hpp"
 #include "engine/assets.hpp"
 #include "game/game.hpp"
 #include "platform/sfml/sfml_platform.hpp"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = sr::FixedStep::Clock;
 constexpr auto kStep = std::chrono::nanoseconds(1'000'000'000 / 30);
 // Behind by more than this many steps, the game drops the time instead of racing to catch up.
 constexpr int kMaxCatchUp = 4;
@@ -64,18 +65,15 @@ void step(sr::Game& game) {
 
 // A fixed step: the game runs 30 steps in every second and draws each one.
 void run(sr::Game& game) {
-    auto next = Clock::now();
+    sr::FixedStep pace(Clock::now(), kStep, kMaxCatchUp);
     while (!finished(game)) {
         const auto now = Clock::now();
-        if (now < next) {
-            std::this_thread::sleep_for(next - now);
+        const int due = pace.steps_due(now);
+        if (due == 0) {
+            std::this_thread::sleep_for(pace.wait(now));
             continue;
         }
-        for (int n = 0; n < kMaxCatchUp && now >= next && !finished(game); ++n) {
-            step(game);
-            next += kStep;
-        }
-        if (now >= next) next = now + kStep;
+        for (int n = 0; n < due && !finished(game); ++n) step(game);
     }
 }
 
