@@ -501,6 +501,31 @@ TEST_F(Movement, HeadingFromTheStepsStartTowardThePointAhead) {
     EXPECT_DOUBLE_EQ(c.image_angle, -360);
 }
 
+// A distance a hair short of a whole number, as sums of speeds leave it (a third of 21.9 points a
+// step, ten times over, is 72.99999999999999): the car stands on the point below and aims at the
+// next one.
+TEST_F(Movement, AimsAtThePointAfterTheOneItStandsOn) {
+    double nine_steps = 0;
+    for (int i = 0; i < 9; ++i) nine_steps += 7.3;
+    const struct Case {
+        double ps_movd, speed;
+        double x, x_framot;  // the points stood on and aimed at
+    } cases[] = {
+        {nine_steps, 7.3, 1072, 1073},
+        {10, 2.9999997, 1012, 1013},
+        {96, 2.9999997, 1098, 1099},  // its row's last point, not the next piece's first
+    };
+    for (const Case& k : cases) {
+        obj_car& c = steady({0, 0, SPAR_LEFT, k.ps_movd}, k.speed);
+        car_move_step(c);
+        ASSERT_EQ(c.bit, 0);
+        EXPECT_DOUBLE_EQ(c.x, k.x) << k.ps_movd;
+        EXPECT_DOUBLE_EQ(c.x_framot, k.x_framot) << k.ps_movd;
+        EXPECT_EQ(c.bit_framot, 0) << k.ps_movd;
+        hg.world().destroy(c.id());
+    }
+}
+
 TEST(CarHeading, ABigTurnAtLowSpeedIsNotTaken) {
     EXPECT_DOUBLE_EQ(car_heading(0, 0, 0, -10, -360, 5), -270);  // up: 90
     EXPECT_DOUBLE_EQ(car_heading(0, 0, -10, 0, -360, 1.9), -360);
