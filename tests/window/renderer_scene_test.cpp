@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <memory>
 
 #include "engine/draw.hpp"
 #include "engine/particles.hpp"
@@ -27,12 +28,14 @@ class SceneTest : public ::testing::Test {
     void SetUp() override {
         if (!test::have_display()) GTEST_SKIP() << "no display";
         test::write_test_assets(dir_.path(), assets_);
-        open_window(window_, false, false);
-        r_ = std::make_unique<SfmlRenderer>(&window_, assets_);
+        // Made only now: a window, even one not yet open, needs the display.
+        window_ = std::make_unique<sf::RenderWindow>();
+        open_window(*window_, false, false);
+        r_ = std::make_unique<SfmlRenderer>(window_.get(), assets_);
     }
     void TearDown() override {
         r_.reset();
-        window_.close();
+        if (window_) window_->close();
     }
 
     SpriteDraw sprite(std::string_view name, double x, double y) {
@@ -50,7 +53,7 @@ class SceneTest : public ::testing::Test {
 
     test::ScratchDir dir_{"window"};
     Assets assets_;
-    sf::RenderWindow window_;
+    std::unique_ptr<sf::RenderWindow> window_;
     std::unique_ptr<SfmlRenderer> r_;
 };
 
