@@ -4,7 +4,6 @@
 //
 // --fullscreen and --debug are for developers. --steps N runs N steps as fast as they go and ends;
 // with --screenshot FILE the last frame is then written to FILE as PNG.
-#include <SFML/Graphics/Image.hpp>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -15,6 +14,7 @@
 #include "app/fixed_step.hpp"
 #include "engine/assets.hpp"
 #include "game/game.hpp"
+#include "platform/image_ops.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
 
@@ -80,11 +80,8 @@ void run(sr::Game& game) {
 bool save_frame(sr::Platform& platform, const std::string& file) {
     auto* renderer = dynamic_cast<sr::SfmlRenderer*>(platform.renderer.get());
     if (!renderer) return false;
-    const sr::Image frame = renderer->frame_image();
-    sf::Image img;
-    img.create(static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height),
-               frame.rgba.data());
-    return img.saveToFile(file);
+    // Through a temporary file and a rename, as every file the game writes.
+    return sr::image_ops::save_png(renderer->frame_image(), file);
 }
 
 }  // namespace

@@ -239,6 +239,29 @@ TEST_F(RunnerProgram, PlaysAScriptAndWritesDumpAndScreenLog) {
     EXPECT_EQ(steps, 40);
 }
 
+// Each file is written beside its target and renamed over it: a second name of the old file
+// (a hard link) still holds the old bytes, and no temporary file is left.
+TEST_F(RunnerProgram, DumpsAndTheScreenLogReplaceTheirFilesWhole) {
+    const fs::path out = dir / "out";
+    const char* names[] = {"end.json", "at3.json", "screen.jsonl"};
+    for (const char* name : names) {
+        write_file(out / name, "old\n");
+        fs::create_hard_link(out / name, dir / (std::string("old-") + name));
+    }
+    const fs::path s = script("3 dump " + (out / "at3.json").string() + "\n");
+    const RunResult r =
+        run({"--steps", "5", "--script", s.string(), "--dump", (out / "end.json").string(),
+             "--screen-log", (out / "screen.jsonl").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* name : names) {
+        EXPECT_TRUE(slurp(dir / (std::string("old-") + name)) == "old\n") << name;
+        EXPECT_TRUE(slurp(out / name) != "old\n") << name;
+    }
+    EXPECT_EQ(read_json(out / "at3.json")["step"], 3);
+    EXPECT_EQ(screen_log_texts(out / "screen.jsonl").size(), 5u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 3);
+}
+
 TEST_F(RunnerProgram, TheSameSeedAndScriptGiveTheSameRun) {
     const fs::path s = script("2 tap 400 240\n5 tap 700 400\n9 key enter tap\n");
     std::string dumps[2];
