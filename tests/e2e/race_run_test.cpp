@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "race/car_visuals_constants.hpp"
 #include "race/race_constants.hpp"
 #include "support/headless_game.hpp"
 #include "support/scratch_dir.hpp"
@@ -197,6 +199,55 @@ TEST_F(RaceRun, ASteadyPartThrottleCompletesTheLapsAndFinishes) {
     for (const std::string& t : last)
         best = best || (t.rfind("Best ", 0) == 0 && t != "Best 0:00.00");
     EXPECT_TRUE(best);
+}
+
+// Under way, fully zoomed out, the dump's view is the zoomed camera on the player's car and its
+// sound holds the car's engine at the gain and pitch of its speed, heard from the view's centre.
+TEST_F(RaceRun, TheDumpHoldsTheViewAndTheEngineSound) {
+    const int step = 400;
+    race(397, {step}, step);
+    const json d = json::parse(slurp(dir / ("d" + std::to_string(step) + ".json")), nullptr, false);
+    ASSERT_TRUE(d.is_object());
+    ASSERT_TRUE(d.contains("view") && d.contains("sound"));
+    const json* car = nullptr;
+    for (const json& inst : d["instances"])
+        if (inst["kind"] == "obj_car" && inst["fields"]["Player"] == 1) car = &inst;
+    ASSERT_NE(car, nullptr);
+    const json& f = (*car)["fields"];
+    ASSERT_EQ(f["crash"], CRASH_ON_TRACK);
+    ASSERT_EQ(f["zoomen"], ZOOM_MAX);
+    const double speed = f["hastighet"];
+    ASSERT_GT(speed, 1);
+
+    const json& view = d["view"];
+    EXPECT_EQ(view["w"], VIEW_BASE_W + ZOOM_STEP_W * (ZOOM_MAX - 1));
+    EXPECT_EQ(view["h"], VIEW_BASE_H + ZOOM_STEP_H * (ZOOM_MAX - 1));
+    const double cx = view["x"].get<double>() + view["w"].get<double>() / 2;
+    const double cy = view["y"].get<double>() + view["h"].get<double>() / 2;
+    EXPECT_LT(std::hypot(cx - (*car)["x"].get<double>(), cy - (*car)["y"].get<double>()), 300);
+
+    const json& sound = d["sound"];
+    EXPECT_EQ(sound["master_gain"], 1);
+    EXPECT_DOUBLE_EQ(sound["listener"]["x"].get<double>(), cx);
+    EXPECT_DOUBLE_EQ(sound["listener"]["y"].get<double>(), cy);
+    int cars = 0;
+    for (const json& inst : d["instances"]) cars += inst["kind"] == "obj_car" ? 1 : 0;
+    ASSERT_EQ(sound["emitters"].size(), static_cast<std::size_t>(cars));  // one engine a car
+    const json* engine = nullptr;
+    for (const json& e : sound["emitters"])
+        if (e["id"] == f["sound_bil"]) engine = &e;
+    ASSERT_NE(engine, nullptr);
+    EXPECT_DOUBLE_EQ((*engine)["x"].get<double>(), (*car)["x"].get<double>());
+    EXPECT_DOUBLE_EQ((*engine)["y"].get<double>(), (*car)["y"].get<double>());
+    // Gain and pitch tell the same speed: the car's at its sound update, which a bump from
+    // another car later in the step may still have lowered a little.
+    const double by_gain = (*engine)["gain"].get<double>() * ENGINE_GAIN_SPEED;
+    const double by_pitch =
+        ((*engine)["pitch"].get<double>() - ENGINE_PITCH_BASE) * ENGINE_PITCH_SPEED;
+    ASSERT_LT(by_gain, ENGINE_GAIN_SPEED);
+    EXPECT_NEAR(by_gain, by_pitch, 1e-9);
+    EXPECT_NEAR(by_gain, speed, 1.5);
+    EXPECT_GT((*engine)["heard_gain"].get<double>(), 0);
 }
 
 }  // namespace
