@@ -187,14 +187,25 @@ TEST_F(RaceRun, ASteadyPartThrottleCompletesTheLapsAndFinishes) {
         in_lap_line = lap_line;
     }
     EXPECT_EQ(lap_lines, LAPS);
-    // The last frame the race's display shows (the results cover it later) holds the finished race.
+    // The lap count ("Lap", the lap, "/3") never goes past the race's laps, not even in the steps
+    // after the finish line, when the car's own count is one more.
     const std::string of_laps = "/" + std::to_string(LAPS);
+    for (std::size_t s = 0; s < texts.size(); ++s) {
+        const auto& f = texts[s];
+        const auto lap = std::find(f.begin(), f.end(), "Lap");
+        if (lap == f.end() || lap + 2 >= f.end() || *(lap + 2) != of_laps) continue;
+        EXPECT_LE(std::stoi(*(lap + 1)), LAPS) << "step " << s;
+    }
+    // The last frame the race's display shows (the results cover it later) holds the finished
+    // race: its last lap.
     auto shown = std::find_if(texts.rbegin(), texts.rend(), [&](const std::vector<std::string>& f) {
         return std::find(f.begin(), f.end(), of_laps) != f.end();
     });
     ASSERT_NE(shown, texts.rend()) << "the lap count was never shown";
     const auto& last = *shown;
-    EXPECT_NE(std::find(last.begin(), last.end(), std::to_string(LAPS + 1)), last.end());
+    const auto lap = std::find(last.begin(), last.end(), "Lap");
+    ASSERT_TRUE(lap != last.end() && lap + 1 != last.end());
+    EXPECT_EQ(*(lap + 1), std::to_string(LAPS));
     bool best = false;
     for (const std::string& t : last)
         best = best || (t.rfind("Best ", 0) == 0 && t != "Best 0:00.00");
