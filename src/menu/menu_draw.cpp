@@ -110,7 +110,7 @@ void draw_sprite_centred(Draw& d, SpriteId s, double frame, double cx, double cy
     const double a = deg_to_rad(angle);
     const double px = cx - (ox * std::cos(a) + oy * std::sin(a));
     const double py = cy - (-ox * std::sin(a) + oy * std::cos(a));
-    d.sprite_ext(s, frame, px, py, scale, scale, angle, blend, alpha);
+    d.sprite_ext(s, frame, px, py, scale, scale, angle, blend, alpha, true);
 }
 
 }  // namespace sr

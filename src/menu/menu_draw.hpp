@@ -35,7 +35,8 @@ void draw_big_button(Draw& d, const MenuRect& r, double dx, std::string_view lab
 // Text with the pen's font and alignment, scaled down (never up) so it is at most max_w wide.
 void draw_text_fit(Draw& d, double x, double y, std::string_view s, double max_w,
                    Color c = MENU_TEXT, double alpha = 1);
-// A sprite frame turned and scaled about the centre of its frame, whatever its origin.
+// A sprite frame turned and scaled about the centre of its frame, whatever its origin, its edges
+// soft.
 void draw_sprite_centred(Draw& d, SpriteId s, double frame, double cx, double cy, double scale,
                          double angle, Color blend, double alpha);
 // Puts the pen back: white, opaque, left and top aligned.

@@ -120,6 +120,8 @@ TEST_F(CarShop, ALockedModelIsASilhouetteThatCannotBeBought) {
     show(MENU_SHOP);
     EXPECT_TRUE(hg.shows("Locked"));
     EXPECT_EQ(car_drawn("spr_car").blend, C_BLACK);
+    // The turning car and its shadow are drawn with soft edges.
+    for (const DrawRecord& r : hg.renderer().sprites_named("spr_car")) EXPECT_TRUE(r.soft_edges);
     tap_rect(SHOP_BUY);
     EXPECT_EQ(g().Money, 1000);
     EXPECT_EQ(menu().change, 0);

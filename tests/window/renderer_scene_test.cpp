@@ -297,6 +297,32 @@ TEST_F(SceneTest, ViewScalesTheWorldIntoTheFrame) {
     EXPECT_TRUE(same(at(1005, 2225), {200, 0, 200}));
 }
 
+// A frame opaque up to its edges, turned and enlarged: drawn with soft edges its outline fades
+// over a pixel or two, as the inside of a picture is smoothed; drawn as it is, the quad's edge cuts
+// it off hard, in steps.
+TEST_F(SceneTest, SoftEdgesFadeATurnedPictureOutWhereItsFrameEnds) {
+    auto half_lit_along_edges = [&](bool soft) {
+        r_->begin_frame();
+        r_->begin_world(0, 0, 800, 480, Color{0, 0, 0});
+        SpriteDraw d = sprite("spr_white", 200, 200);
+        d.xscale = d.yscale = 6;  // 96 px square
+        d.angle = 30;
+        d.soft_edges = soft;
+        r_->draw_sprite(d);
+        r_->end_frame();
+        const Image world = r_->world_frame();
+        int half = 0;
+        for (int y = 100; y < 300; ++y)
+            for (int x = 100; x < 300; ++x) {
+                const int v = test::pixel(world, x, y).g;
+                half += v > 40 && v < 215;
+            }
+        return half;
+    };
+    const int hard = half_lit_along_edges(false), soft = half_lit_along_edges(true);
+    EXPECT_GT(soft, 2 * hard + 200) << "hard " << hard << ", soft " << soft;
+}
+
 // Subtracting darkens by the colour drawn; max brightens towards it.
 TEST_F(SceneTest, SubtractAndMaxBlending) {
     r_->begin_frame();
