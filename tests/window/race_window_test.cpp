@@ -15,6 +15,7 @@
 #include "race/Race_controller.hpp"
 #include "race/grid.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_hud.hpp"
 #include "trackfile/track_file.hpp"
 #include "window/window_game.hpp"
 #include "window/window_support.hpp"
@@ -149,6 +150,38 @@ TEST_F(GridWindowTest, ACarUnderTheClockPanelShowsThroughIt) {
         under_panel += view.to_screen_x(car->x) < 240 && view.to_screen_y(car->y) < 110;
     }
     EXPECT_EQ(under_panel, 1);
+    game.end();
+}
+
+TEST_F(RaceWindowTest, AOneLapRaceStillShowsLapOneOfOneAfterTheFinish) {
+    // Four cars on a one-lane shipped track, one lap, the player's finger holding a steady part
+    // throttle from the start (the defaults: faster further up, a small control).
+    new_game(7);
+    Game& game = *game_;
+    game.world().goto_room(ROOM_PLAY);
+    game.step();
+    Globals& g = game.g;
+    g.graphic_level = GRAPHICS_HIGH;
+    g.sound_on = 0;
+    g.blur_enabled = 0;
+    ASSERT_TRUE(scr_read_track(game, INCLUDED_FOLDER, "mini_park"));
+    game.step();
+    g.Car[0].car = 2;
+    scr_blanda_ai(game);
+    g.antal_racers = 4;
+    g.antal_varv = 1;
+    scr_reverse_grid(game);
+    auto& rc = game.world().create<Race_controller>(0, 0);
+    input_->hold(game.step_number() + 1, game.step_number() + 3000, 700, 397);
+    for (int i = 0; i < 3000 && g.P1_Finished == 0; ++i) game.step();
+    ASSERT_EQ(g.P1_Finished, 1) << "the player never finished";
+    for (int i = 0; i < 6; ++i) game.step();
+    test::save_screenshot(renderer_->frame_image(), "race_one_lap_finish.png");
+    // Over the line the car counts a second lap; the display, still up, says lap 1 of 1.
+    ASSERT_EQ(rc.stage, RACE_STAGE_RACING);
+    EXPECT_EQ(rc.player_car()->lap, 2);
+    EXPECT_EQ(hud_lap_shown(rc), 1);
+    EXPECT_EQ(hud_laps_total(rc), "/1");
     game.end();
 }
 
