@@ -4,20 +4,11 @@
 
 namespace sr {
 
+// Every global of the block is in its list, so none drops out of the dump.
+static_assert(lists_every_field<EditorGlobals>());
+
 void EditorGlobals::dump(nlohmann::json& out) const {
-    out["lane"] = lane;
-    out["this_x"] = this_x;
-    out["this_y"] = this_y;
-    out["dir"] = dir;
-    out["kerbs"] = kerbs;
-    out["rail"] = rail;
-    out["lr"] = lr;
-    out["xrest"] = xrest;
-    out["yrest"] = yrest;
-    out["natur_nr"] = natur_nr;
-    out["rotate"] = rotate;
-    out["build_grid"] = build_grid;
-    out["build_over"] = build_over;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -5,6 +5,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "engine/field_list.hpp"
+
 namespace sr {
 
 struct EditorGlobals {
@@ -23,6 +25,9 @@ struct EditorGlobals {
     int build_over = 0;
 
     void dump(nlohmann::json& out) const;
+
+    SR_FIELDS(lane, this_x, this_y, dir, kerbs, rail, lr, xrest, yrest, natur_nr, rotate,
+              build_grid, build_over)
 };
 
 }  // namespace sr

@@ -4,10 +4,11 @@
 
 namespace sr {
 
+// Every global of the block is in its list, so none drops out of the dump.
+static_assert(lists_every_field<MenuGlobals>());
+
 void MenuGlobals::dump(nlohmann::json& out) const {
-    out["shop_bil"] = shop_bil;
-    out["global_start_tid"] = global_start_tid;
-    out["start_steps"] = start_steps;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -3,6 +3,8 @@
 // created (Meny_controller.cpp).
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/field_list.hpp"
+
 namespace sr {
 
 struct MenuGlobals {
@@ -13,6 +15,8 @@ struct MenuGlobals {
     int start_steps = 0;
 
     void dump(nlohmann::json& out) const;
+
+    SR_FIELDS(shop_bil, global_start_tid, start_steps)
 };
 
 }  // namespace sr

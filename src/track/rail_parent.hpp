@@ -5,6 +5,7 @@
 // point and the rail's speed and direction); the rail then sheds debris once, glides to a stop and
 // snaps back home 60 steps after its first knocked step.
 #include "engine/color.hpp"
+#include "engine/field_list.hpp"
 #include "engine/instance.hpp"
 #include "engine/particles.hpp"
 
@@ -36,6 +37,8 @@ class rail_parent : public Kind<rail_parent> {
     // Rails leave with the room without being destroyed: the debris type goes with them.
     void on_room_end() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(paj, reseting, posX, posY, paja_x, paja_y, initVariables, img_ind, img_ang, xscale,
+              yscale, raeck_bitar)
 
   private:
     void release_debris();
