@@ -75,6 +75,12 @@ void Gamestart::on_game_start() {
     SR_ASSIGN_FIELDS(g, start, x_size, y_size);
     SR_ASSIGN_FIELDS(g, start, partsystem, workingpath, filepath, track_ver, ReturnRoom);
     rt().storage().make_dir("tracks");
+    // A save cut off in the last run (the game killed between its write and its rename) left its
+    // temporary file; the lists hide it, so it goes here or never.
+    for (std::string_view folder : {"data", "tracks"})
+        if (const int n = rt().storage().remove_temp_files(folder); n > 0)
+            game.log().line("start: removed " + std::to_string(n) +
+                            " temporary file(s) of a cut-off save from " + std::string(folder));
     rt().input().double_tap_is_right = false;
     SR_ASSIGN_FIELDS(g, net_start, Networktype, create_Bserver);
 

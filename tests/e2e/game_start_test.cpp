@@ -278,6 +278,24 @@ TEST_F(GameStart, OneStepLaterMakesTheMenuThenReadsTheProfile) {
     EXPECT_EQ(hg.world().count<Meny_controller>(), 1u);
 }
 
+TEST_F(GameStart, RemovesTheTemporaryFilesOfSavesCutOffInTheLastRun) {
+    const fs::path data = hg.storage_dir() / "data", tracks = hg.storage_dir() / "tracks";
+    const std::vector<fs::path> stale = {data / ".savedata.ini.tmp-0123abcd",
+                                         tracks / ".mine.map.tmp-89abcdef",
+                                         tracks / ".mine.png.tmp-00ff00ff.png"};
+    for (const fs::path& p : stale) put(p, "[Player]\nMoney=1\n");
+    // A player's own files of names alike, and a folder of the temporary naming rule.
+    const std::vector<fs::path> kept = {tracks / "mine.tmp-0123abcd.map", tracks / ".hidden.map",
+                                        tracks / ".mine.map.tmp-0123ABCD",
+                                        tracks / "mine.map.tmp-0123abcd", data / ".x.tmp-0123abc"};
+    for (const fs::path& p : kept) put(p, "mine\n");
+    fs::create_directories(tracks / ".dir.tmp-0123abcd");
+    hg.start();
+    for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : kept) EXPECT_EQ(slurp(p), "mine\n") << p;
+    EXPECT_TRUE(fs::is_directory(tracks / ".dir.tmp-0123abcd"));
+}
+
 TEST_F(GameStart, EveryReturnToTheMenuMakesANewMenuAndReadsTheProfileAgain) {
     hg.run(2);
     const std::string settings = slurp(hg.storage_dir() / "data" / "settings.ini");
