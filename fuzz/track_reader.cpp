@@ -64,6 +64,8 @@ constexpr int kRaceSteps = 40;
 // computer drivers (the player's row driven by the computer too), let go at once.
 void race(sr::Game& game) {
     sr::Globals& g = game.g;
+    // The pieces build their rows with their first timer, as they do behind the loading screen.
+    for (int i = 0; i < 2; ++i) game.step();
     g.sound_on = 0;
     g.Car[0].car = 0;
     sr::scr_blanda_ai(game);
@@ -93,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sr::Storage& storage = game.storage();
 
     game.g.graphic_level = 1 + static_cast<int>(size % 3);
+    // The size picks the editor or a race (the seeds *_race.map are complete tracks with blank
+    // lines added after their end, so they are read for a race).
     EditorStandIn* editor = (size / 3) % 2 == 1 ? &world.create<EditorStandIn>(0, 0) : nullptr;
     check(storage.save("tracks\\in.map", std::vector<std::uint8_t>(data, data + size)));
 
