@@ -5,7 +5,6 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -16,21 +15,18 @@
 #include "platform/platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
 #include "platform/sfml/sfml_window.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace sr;
 
 // A catalogue of its own: a car-sized picture, the particles' disk, a font, one shader.
 struct BenchAssets {
-    fs::path dir;
+    const test::ScratchDir dir{"bench-frame"};
     Assets assets;
 
     BenchAssets() {
-        std::string tmpl = (fs::temp_directory_path() / "slotrace-bench-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) return;
-        dir = tmpl;
         Image car = image_ops::filled(48, 24, C_RED, 1);
         Image disk = image_ops::filled(32, 32, C_WHITE, 1);
         for (int y = 0; y < 32; ++y)
@@ -44,11 +40,7 @@ struct BenchAssets {
             << "sprite pt_disk file=disk.png xorig=16 yorig=16 mask=none\n"
             << "shader test_invert file="
             << (data_dir() / "assets" / "shaders" / "test_invert.frag").string() << "\n";
-        assets.load(dir);
-    }
-    ~BenchAssets() {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
+        assets.load(dir.path());
     }
 };
 

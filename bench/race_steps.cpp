@@ -5,7 +5,6 @@
 // and off). The game needs 30 steps a second; the target is 20,000.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "app/headless_session.hpp"
@@ -14,6 +13,7 @@
 #include "race/Race_controller.hpp"
 #include "race/grid.hpp"
 #include "race/obj_car.hpp"
+#include "support/scratch_dir.hpp"
 #include "track/obj_bitar.hpp"
 #include "trackfile/track_checks.hpp"
 #include "trackfile/track_file.hpp"
@@ -90,12 +90,11 @@ bool load_longest_shipped(Game& game) {
 }
 
 void BM_RaceSteps(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "slotrace-bench-race";
-    std::filesystem::create_directories(dir);
+    const test::ScratchDir dir("bench-race");  // a fresh one each run: nothing carried over
     Assets assets;
     assets.load(data_dir() / "assets");
     HeadlessOptions o;
-    o.storage_dir = dir;
+    o.storage_dir = dir.path();
     o.seed = 1;
     o.record_world = false;
     HeadlessSession s(o, assets);
@@ -136,7 +135,6 @@ void BM_RaceSteps(benchmark::State& state) {
         state.counters["player_lap"] = me->lap;
         state.counters["player_crashed"] = me->crash != CRASH_ON_TRACK;
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RaceSteps)
     ->Args({0, 1, 0})

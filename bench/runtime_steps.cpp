@@ -2,10 +2,9 @@
 // timer that keeps rearming, on the headless platform.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "app/headless_session.hpp"
 #include "engine/instance.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace {
 
@@ -23,12 +22,11 @@ public:
 };
 
 void BM_StepsWith1000Instances(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "slotrace-bench-runtime";
-    std::filesystem::create_directories(dir);
+    const sr::test::ScratchDir dir("bench-runtime");  // a fresh one each run: nothing carried over
     sr::Assets assets;
     assets.load(sr::data_dir() / "assets");
     sr::HeadlessOptions o;
-    o.storage_dir = dir;
+    o.storage_dir = dir.path();
     o.seed = 1;
     o.record_world = false;
     sr::HeadlessSession s(o, assets);
@@ -37,9 +35,8 @@ void BM_StepsWith1000Instances(benchmark::State& state) {
     g.start_game();
     for (int i = 0; i < 1000; ++i) g.world().create<Ticker>(i % 800, i / 800);
     for (auto _ : state) g.step();
-    state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
-    std::filesystem::remove_all(dir);
+    state.counters["steps/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_StepsWith1000Instances)->Arg(0)->Arg(1)->ArgName("draw");
 

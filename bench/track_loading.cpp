@@ -3,12 +3,12 @@
 // rails and shadows), for a race and for the editor.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/headless_session.hpp"
 #include "game/rooms.hpp"
+#include "support/scratch_dir.hpp"
 #include "track/obj_bitar.hpp"
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_read_target.hpp"
@@ -97,14 +97,12 @@ std::string largest_track() {
 
 void BM_ReadLargestTrack(benchmark::State& state) {
     const bool editor = state.range(0) != 0;
-    const auto dir = std::filesystem::temp_directory_path() / "slotrace-bench-track-loading";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const sr::test::ScratchDir dir("bench-track-loading");  // a fresh one each run
     sr::Assets assets;
     assets.load(sr::data_dir() / "assets");
     sr::HeadlessOptions o;
-    o.storage_dir = dir;
-    o.data_dir = dir;
+    o.storage_dir = dir.path();
+    o.data_dir = dir.path();
     o.seed = 1;
     o.step_clock = true;
     o.record_world = false;
@@ -128,7 +126,6 @@ void BM_ReadLargestTrack(benchmark::State& state) {
     }
     state.counters["pieces"] = static_cast<double>(game.world().count<sr::obj_bitar>());
     state.counters["bytes"] = static_cast<double>(text.size());
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ReadLargestTrack)->Arg(0)->Arg(1)->ArgName("editor")->Unit(benchmark::kMillisecond);
 

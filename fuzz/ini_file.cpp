@@ -1,7 +1,7 @@
 // Fuzzes the key-value file reader with whatever a hand-edited or damaged file may hold: it must
 // open, read, take the game's writes and read them back exactly, and settle into rewriting the
 // file the same way each time. The first line of the input is also tried as a game path, which must
-// never resolve outside the storage folder.
+// never resolve outside the storage folder. Each input has a scratch folder of its own.
 #include <unistd.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_support.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/storage.hpp"
 
@@ -19,32 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One scratch folder for the whole run, in memory where the machine has it so that the writes'
-// flushes to disk cost nothing.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::error_code ec;
-        const fs::path base =
-            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string tmpl = (base / "slotrace-fuzz-ini-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) std::abort();
-        root = tmpl;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    fs::path root;
-};
-
-ScratchFolder& scratch() {
-    static ScratchFolder folder;
-    return folder;
-}
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
+using fuzz::check;
 
 std::string file_text(sr::Storage& storage) {
     const auto bytes = storage.load("data\\x.ini");
@@ -52,10 +28,10 @@ std::string file_text(sr::Storage& storage) {
     return std::string(bytes->begin(), bytes->end());
 }
 
-void check_path(const sr::Storage& storage, std::string_view path) {
+void check_path(const sr::Storage& storage, const fs::path& scratch, std::string_view path) {
     const auto resolved = storage.resolve(path);
     if (!resolved) return;
-    const std::string root = scratch().root.lexically_normal().string() + "/";
+    const std::string root = scratch.lexically_normal().string() + "/";
     const std::string out = resolved->lexically_normal().string();
     check(out.compare(0, root.size(), root) == 0 || out + "/" == root);
 }
@@ -63,10 +39,11 @@ void check_path(const sr::Storage& storage, std::string_view path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    sr::Storage storage(scratch().root, scratch().root);
+    const fuzz::ScratchFolder scratch("ini");
+    sr::Storage storage(scratch.root, scratch.root);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::string_view first_line = input.substr(0, input.find('\n'));
-    check_path(storage, first_line);
+    check_path(storage, scratch.root, first_line);
 
     check(storage.save("data\\x.ini", std::vector<std::uint8_t>(data, data + size)));
     const std::string name = std::string(first_line) + "\n;[x]=\"\\";

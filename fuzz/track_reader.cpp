@@ -1,10 +1,14 @@
 // Fuzzes the track file reader with whatever a file from another device or a hand-edited one may
-// hold: the input is put into a game's `tracks` folder and read into the play room, for a race or
-// for the editor, at a graphics level the input picks. A refused file must leave the room as it
-// was. An accepted one is built, lives through its set-up and a few steps of drawing, must pass
-// the writer and be read back from what the writer made, and written again to the same text.
+// hold: the input is put into the `tracks` folder of a game started afresh for it and read into
+// the play room, for a race or for the editor, at a graphics level the input picks. A refused file
+// must leave the room as it was. An accepted one is built, lives through its set-up and a few
+// steps of drawing, must pass the writer and be read back from what the writer made, and written
+// again to the same text. A track read for a race that the loading screen would race is then
+// raced for a few dozen steps by a full field of computer drivers, so the cars' collisions with
+// the pieces, the rails, the scenery and each other meet whatever the file laid.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +18,9 @@
 
 #include "fuzz_support.hpp"
 #include "game/rooms.hpp"
+#include "race/Race_controller.hpp"
+#include "race/grid.hpp"
+#include "race/obj_car.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/obj_natur_parent.hpp"
 #include "trackfile/track_checks.hpp"
@@ -42,27 +49,35 @@ class EditorStandIn : public sr::Kind<EditorStandIn>, public sr::TrackReadTarget
     void place_cursor(double, double, double) override {}
 };
 
-// One game for the whole run, in a scratch folder in memory where the machine has one.
+// A game started afresh in the play room.
 struct FuzzGame : fuzz::ScratchGame {
     FuzzGame() : fuzz::ScratchGame("track") {
         game().world().goto_room(sr::ROOM_PLAY);
         game().step();
         check(game().world().room().name == sr::ROOM_PLAY);
     }
-
-    // Everything a read made goes, so the next input starts from an empty room.
-    void clear() {
-        sr::World& w = game().world();
-        w.destroy_all();
-        w.clear_tiles();
-        game().g.clear_track_model();
-        game().step();
-    }
 };
 
-FuzzGame& fuzz_game() {
-    static FuzzGame g;
-    return g;
+constexpr int kRaceSteps = 40;
+
+// The race the loading screen would start on the track now in the room: a full field of
+// computer drivers (the player's row driven by the computer too), let go at once.
+void race(sr::Game& game) {
+    sr::Globals& g = game.g;
+    // The pieces build their rows with their first timer, as they do behind the loading screen.
+    for (int i = 0; i < 2; ++i) game.step();
+    g.sound_on = 0;
+    g.Car[0].car = 0;
+    sr::scr_blanda_ai(game);
+    g.antal_racers = sr::MAX_RACERS;
+    g.Car[0].ai = 1;
+    game.world().create<sr::Race_controller>(0, 0);
+    g.GO = 1;
+    for (int i = 0; i < kRaceSteps; ++i) {
+        game.step();
+        for (const sr::obj_car& car : game.world().each<sr::obj_car>())
+            check(std::isfinite(car.x) && std::isfinite(car.y));
+    }
 }
 
 std::string file_text(sr::Storage& storage, const std::string& path) {
@@ -74,19 +89,20 @@ std::string file_text(sr::Storage& storage, const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FuzzGame& fg = fuzz_game();
+    FuzzGame fg;
     sr::Game& game = fg.game();
     sr::World& world = game.world();
     sr::Storage& storage = game.storage();
 
     game.g.graphic_level = 1 + static_cast<int>(size % 3);
+    // The size picks the editor or a race (the seeds *_race.map are complete tracks with blank
+    // lines added after their end, so they are read for a race).
     EditorStandIn* editor = (size / 3) % 2 == 1 ? &world.create<EditorStandIn>(0, 0) : nullptr;
     check(storage.save("tracks\\in.map", std::vector<std::uint8_t>(data, data + size)));
 
     const std::size_t before = world.all_instances().size();
     if (!sr::scr_read_track(game, "tracks\\", "in")) {
         check(world.all_instances().size() == before);
-        fg.clear();
         return 0;
     }
     check(game.g.Loading == 0 && game.g.rail == 0 && game.g.loaded_map == "in");
@@ -112,6 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(sr::scr_write_track(game, src));
     check(file_text(storage, "tracks\\out.map") == first);
 
-    fg.clear();
+    if (!editor && sr::scr_peek_track(storage, "tracks\\", "in").complete == 1 &&
+        sr::junctions_paired(game)) {
+        game.draw_enabled = false;
+        race(game);
+    }
     return 0;
 }

@@ -3,7 +3,10 @@
 # the whole library) and runs each one for a while, all at once, each from its seed corpus.
 #   tools/fuzz.sh [seconds]        (default 60)
 # Packages come from tools/setup.sh. The seeds in fuzz/corpus/ are copied, never written to; any
-# crash, hang or sanitizer report fails the run and leaves the input in build-fuzz/findings/.
+# crash, hang or sanitizer report fails the run and leaves the input in build-fuzz/findings/
+# (each input runs alone in a game of its own, so a finding replays by itself:
+# build-fuzz/fuzz_<target> <file>). The targets' scratch folders lie in one folder of this run
+# (in memory where the machine has /dev/shm), removed at the end whatever happened.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -20,6 +23,11 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/tools/lsan.supp:print_sup
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 
+scratch_base=/dev/shm
+[ -d "$scratch_base" ] && [ -w "$scratch_base" ] || scratch_base=${TMPDIR:-/tmp}
+scratch=$(mktemp -d "$scratch_base/slotrace-fuzz-run-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
 work="$build/runs"
 findings="$build/findings"
 rm -rf "$work"
@@ -29,7 +37,7 @@ for t in "${targets[@]}"; do
   name=${t#fuzz_}
   mkdir -p "$work/$name/corpus"
   [ -d "$here/fuzz/corpus/$name" ] && cp -r "$here/fuzz/corpus/$name/." "$work/$name/corpus/"
-  ( cd "$work/$name" &&
+  ( cd "$work/$name" && export SLOTRACE_FUZZ_SCRATCH="$scratch/$name" &&
     "$build/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/$name-" corpus >log.txt 2>&1 ) &
   pids+=("$!")

@@ -4,7 +4,6 @@
 //
 // --fullscreen and --debug are for developers. --steps N runs N steps as fast as they go and ends;
 // with --screenshot FILE the last frame is then written to FILE as PNG.
-#include <SFML/Graphics/Image.hpp>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -12,14 +11,16 @@
 #include <string_view>
 #include <thread>
 
+#include "app/fixed_step.hpp"
 #include "platform/assets.hpp"
+#include "platform/image_ops.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
 #include "top/game.hpp"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = sr::FixedStep::Clock;
 constexpr auto kStep = std::chrono::nanoseconds(1'000'000'000 / 30);
 // Behind by more than this many steps, the game drops the time instead of racing to catch up.
 constexpr int kMaxCatchUp = 4;
@@ -64,29 +65,23 @@ void step(sr::Game& game) {
 
 // A fixed step: the game runs 30 steps in every second and draws each one.
 void run(sr::Game& game) {
-    auto next = Clock::now();
+    sr::FixedStep pace(Clock::now(), kStep, kMaxCatchUp);
     while (!finished(game)) {
         const auto now = Clock::now();
-        if (now < next) {
-            std::this_thread::sleep_for(next - now);
+        const int due = pace.steps_due(now);
+        if (due == 0) {
+            std::this_thread::sleep_for(pace.wait(now));
             continue;
         }
-        for (int n = 0; n < kMaxCatchUp && now >= next && !finished(game); ++n) {
-            step(game);
-            next += kStep;
-        }
-        if (now >= next) next = now + kStep;
+        for (int n = 0; n < due && !finished(game); ++n) step(game);
     }
 }
 
 bool save_frame(sr::Platform& platform, const std::string& file) {
     auto* renderer = dynamic_cast<sr::SfmlRenderer*>(platform.renderer.get());
     if (!renderer) return false;
-    const sr::Image frame = renderer->frame_image();
-    sf::Image img;
-    img.create(static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height),
-               frame.rgba.data());
-    return img.saveToFile(file);
+    // Through a temporary file and a rename, as every file the game writes.
+    return sr::image_ops::save_png(renderer->frame_image(), file);
 }
 
 }  // namespace

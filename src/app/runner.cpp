@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/headless_session.hpp"
+#include "app/replacing_file.hpp"
 #include "game/rooms.hpp"
 #include "platform/assets.hpp"
 #include "platform/headless/headless_script.hpp"
@@ -64,23 +65,12 @@ std::string to_text(const json& j, int indent = -1) {
     return j.dump(indent, ' ', false, json::error_handler_t::replace);
 }
 
-bool write_file(const fs::path& file, const std::string& text, std::ostream& err) {
-    std::error_code ec;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        err << "slotrace-run: cannot write " << file.string() << "\n";
-        return false;
-    }
-    return true;
-}
-
 bool write_dump(const Game& game, const fs::path& file, std::ostream& err) {
     json j = json::object();
     game.dump(j);
-    return write_file(file, to_text(j, 2) + "\n", err);
+    if (replace_file(file, to_text(j, 2) + "\n")) return true;
+    err << "slotrace-run: cannot write " << file.string() << "\n";
+    return false;
 }
 
 json screen_line(Game& game, const HeadlessRenderer& renderer) {
@@ -289,15 +279,11 @@ int run_runner(const RunnerOptions& o, std::ostream& err) {
         Game& game = session.game();
         script.apply(session.input());
 
-        std::ofstream log;
-        if (!o.screen_log.empty()) {
-            if (o.screen_log.has_parent_path())
-                fs::create_directories(o.screen_log.parent_path(), ec);
-            log.open(o.screen_log, std::ios::binary | std::ios::trunc);
-            if (!log) {
-                err << "slotrace-run: cannot write " << o.screen_log.string() << "\n";
-                return RUNNER_FAILED;
-            }
+        // The log takes the place of an earlier one when the run is over.
+        ReplacingFile log;
+        if (!o.screen_log.empty() && !log.open(o.screen_log)) {
+            err << "slotrace-run: cannot write " << o.screen_log.string() << "\n";
+            return RUNNER_FAILED;
         }
 
         const std::vector<ScriptDump> dumps = script.dumps();
@@ -314,7 +300,7 @@ int run_runner(const RunnerOptions& o, std::ostream& err) {
         for (std::int64_t n = 1; n <= steps && rc == RUNNER_OK; ++n) {
             game.step();
             if (n == 1 && !o.track_name.empty()) open_track(game, o.track_folder, o.track_name);
-            if (log.is_open()) log << to_text(screen_line(game, session.renderer())) << "\n";
+            if (log.is_open()) log.write(to_text(screen_line(game, session.renderer())) + "\n");
             dumps_due(n);
             if (session.system().end_requested() || game.input().close_requested()) break;
             if (o.realtime)
@@ -322,12 +308,9 @@ int run_runner(const RunnerOptions& o, std::ostream& err) {
                     t0 + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                              step_time * static_cast<double>(n)));
         }
-        if (log.is_open()) {
-            log.close();
-            if (!log) {
-                err << "slotrace-run: cannot write " << o.screen_log.string() << "\n";
-                rc = RUNNER_FAILED;
-            }
+        if (log.is_open() && !log.finish()) {
+            err << "slotrace-run: cannot write " << o.screen_log.string() << "\n";
+            rc = RUNNER_FAILED;
         }
         if (!o.dump.empty() && !write_dump(game, o.dump, err)) rc = RUNNER_FAILED;
         game.end();

@@ -4,9 +4,11 @@
 
 namespace sr {
 
+// Every global of the block is in its list, so none drops out of the dump.
+static_assert(lists_every_field<EditorGlobals>());
+
 void EditorGlobals::dump(nlohmann::json& out) const {
-    out["lr"] = lr;
-    out["build_over"] = build_over;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -5,6 +5,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "engine/field_list.hpp"
+
 namespace sr {
 
 struct EditorGlobals {
@@ -12,6 +14,8 @@ struct EditorGlobals {
     int build_over = 0;    // scenery may be built over other objects
 
     void dump(nlohmann::json& out) const;
+
+    SR_FIELDS(lr, build_over)
 };
 
 }  // namespace sr

@@ -41,17 +41,35 @@ Box world_box(const Shape& s) {
     return b;
 }
 
-bool axis_aligned_box(const Shape& s) { return s.mask->box && real_zero(s.sina); }
+bool axis_aligned_box(const Shape& s) {
+    return s.mask->box && real_zero(s.sina);
+}
 
 Box intersect(const Box& a, const Box& b) {
     return Box{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                std::min(a.bottom, b.bottom)};
 }
 
+// The boxes the pixel walk takes: finite, at coordinates its whole-pixel counters hold, and small
+// enough to walk. No shape of the game comes near (the play room is 4992 x 3008 px and its
+// pictures far smaller); a box beyond them, of a shape thrown out of all reach by its position or
+// scale, holds no pixel to test.
+constexpr double kMaxPixelCoordinate = 1 << 30;
+constexpr double kMaxPixelSide = 1 << 16;
+
+bool walkable(const Box& b) {
+    const auto in_reach = [](double v) {
+        return v >= -kMaxPixelCoordinate && v <= kMaxPixelCoordinate;
+    };
+    return in_reach(b.left) && in_reach(b.right) && in_reach(b.top) && in_reach(b.bottom) &&
+           b.right - b.left <= kMaxPixelSide && b.bottom - b.top <= kMaxPixelSide;
+}
+
 // Calls fn(cx, cy) for the centre of every whole pixel of the world whose centre lies inside box;
-// stops when fn returns true.
+// stops when fn returns true. A box that is not walkable holds none.
 template <class F>
 bool any_pixel_centre(const Box& box, F fn) {
+    if (!walkable(box)) return false;
     const long x0 = static_cast<long>(std::ceil(box.left - 0.5));
     const long x1 = static_cast<long>(std::floor(box.right - 0.5));
     const long y0 = static_cast<long>(std::ceil(box.top - 0.5));
@@ -74,6 +92,14 @@ bool holds_pixel_centre(const Box& b) {
     return std::ceil(b.left - 0.5) + 0.5 < b.right && std::ceil(b.top - 0.5) + 0.5 < b.bottom;
 }
 
+// The cell of a mask's row or column (of `cells` cells) that a frame coordinate falls in, held
+// to -1..cells (one before the first, one past the last): a shape scaled down to next to nothing
+// puts a nearby circle at frame coordinates no int holds.
+int cell_at_or_beyond(double frame_coordinate, int cells) {
+    const double c = std::floor(frame_coordinate / Mask::CELL);
+    return static_cast<int>(std::clamp(c, -1.0, static_cast<double>(cells)));
+}
+
 // Strict overlap of two continuous boxes (touching edges do not overlap).
 bool boxes_overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -86,6 +112,8 @@ bool Shape::contains(double px, double py) const {
     if (px < box.left || px >= box.right || py < box.top || py >= box.bottom) return false;
     double fx, fy;
     to_frame(*this, px, py, fx, fy);
+    // Outside the frame (or not a number, for a shape placed beyond all reach): no pixel of it.
+    if (!(fx >= 0 && fx < mask->width && fy >= 0 && fy < mask->height)) return false;
     const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
     return mask->at(ix, iy);
 }
@@ -98,8 +126,8 @@ Shape instance_shape_at(const Assets& assets, const Instance& inst, double at_x,
     int frame = 0;
     if (info->mask_count() > 1 && std::isfinite(inst.image_index)) {
         const long n = info->mask_count();
-        long f = static_cast<long>(std::floor(inst.image_index)) % n;
-        if (f < 0) f += n;
+        double f = std::fmod(std::floor(inst.image_index), static_cast<double>(n));
+        if (f < 0) f += static_cast<double>(n);
         frame = static_cast<int>(f);
     }
     s.mask = info->mask(frame);
@@ -158,9 +186,8 @@ bool shapes_meet(const Shape& a, const Shape& b) {
     if (!a.valid() || !b.valid() || !boxes_overlap(a.box, b.box)) return false;
     const Box both = intersect(a.box, b.box);
     if (axis_aligned_box(a) && axis_aligned_box(b)) return holds_pixel_centre(both);
-    return any_pixel_centre(both, [&](double cx, double cy) {
-        return a.contains(cx, cy) && b.contains(cx, cy);
-    });
+    return any_pixel_centre(
+        both, [&](double cx, double cy) { return a.contains(cx, cy) && b.contains(cx, cy); });
 }
 
 bool instances_meet(const Assets& assets, const Instance& a, const Instance& b) {
@@ -169,7 +196,9 @@ bool instances_meet(const Assets& assets, const Instance& a, const Instance& b) 
     return shapes_meet(instance_shape(assets, a), instance_shape(assets, b));
 }
 
-bool shape_meets_point(const Shape& s, double px, double py) { return s.contains(px, py); }
+bool shape_meets_point(const Shape& s, double px, double py) {
+    return s.contains(px, py);
+}
 
 bool shape_meets_circle(const Shape& s, double cx, double cy, double r) {
     if (!s.valid()) return false;
@@ -177,7 +206,7 @@ bool shape_meets_circle(const Shape& s, double cx, double cy, double r) {
     // Half a pixel wider than the circle, so a pixel centre on its rim at the box's far edges is
     // still sampled (the distance test below decides).
     const Box cb{cx - r - 0.5, cy - r - 0.5, cx + r + 0.5, cy + r + 0.5};
-    if (!boxes_overlap(s.box, cb)) return false;
+    if (!walkable(cb) || !boxes_overlap(s.box, cb)) return false;
     if (s.contains(cx, cy)) return true;
     // The distance from the centre to the mask's solid rectangle, measured in the world along the
     // frame's turned axes: a circle that stays clear of it (with a pixel of slack for the sampling
@@ -195,12 +224,10 @@ bool shape_meets_circle(const Shape& s, double cx, double cy, double r) {
         if (!m.cells.empty()) {
             const double ax = std::fabs(s.xscale), ay = std::fabs(s.yscale);
             const double rx = reach / ax, ry = reach / ay;
-            const int cx0 = std::max(0, static_cast<int>(std::floor((fx - rx) / Mask::CELL)));
-            const int cy0 = std::max(0, static_cast<int>(std::floor((fy - ry) / Mask::CELL)));
-            const int cx1 =
-                std::min(m.cells_x - 1, static_cast<int>(std::floor((fx + rx) / Mask::CELL)));
-            const int cy1 =
-                std::min(m.cells_y - 1, static_cast<int>(std::floor((fy + ry) / Mask::CELL)));
+            const int cx0 = std::max(0, cell_at_or_beyond(fx - rx, m.cells_x));
+            const int cy0 = std::max(0, cell_at_or_beyond(fy - ry, m.cells_y));
+            const int cx1 = std::min(m.cells_x - 1, cell_at_or_beyond(fx + rx, m.cells_x));
+            const int cy1 = std::min(m.cells_y - 1, cell_at_or_beyond(fy + ry, m.cells_y));
             bool near = false;
             for (int j = cy0; j <= cy1 && !near; ++j)
                 for (int i = cx0; i <= cx1 && !near; ++i) {

@@ -35,7 +35,7 @@ void Draw::sprite(SpriteId s, double frame, double x, double y) {
 }
 
 void Draw::sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
-                      double angle, Color blend, double a) {
+                      double angle, Color blend, double a, bool soft_edges) {
     if (!a_.sprite_info(s)) return;
     SpriteDraw d;
     d.sprite = s;
@@ -47,6 +47,7 @@ void Draw::sprite_ext(SpriteId s, double frame, double x, double y, double xscal
     d.angle = angle;
     d.blend = blend;
     d.alpha = a;
+    d.soft_edges = soft_edges;
     r_.draw_sprite(d);
 }
 

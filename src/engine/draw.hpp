@@ -33,8 +33,9 @@ public:
 
     // ---- sprites ----
     void sprite(SpriteId s, double frame, double x, double y);
+    // soft_edges: see SpriteDraw.
     void sprite_ext(SpriteId s, double frame, double x, double y, double xscale, double yscale,
-                    double angle, Color blend, double alpha);
+                    double angle, Color blend, double alpha, bool soft_edges = false);
     void sprite_stretched(SpriteId s, double frame, double x, double y, double w, double h,
                           Color blend = C_WHITE, double alpha = 1);
     void sprite_part(SpriteId s, double frame, double left, double top, double w, double h,

@@ -36,6 +36,7 @@ public:
     const World& world() const { return world_; }
     Input& input() { return input_; }
     View& view() { return view_; }
+    const View& view() const { return view_; }
     Random& random() { return random_; }
     Assets& assets() { return assets_; }
     const Assets& assets() const { return assets_; }
@@ -46,6 +47,7 @@ public:
     Platform& platform() { return platform_; }
     Renderer& renderer() { return *platform_.renderer; }
     Audio& audio() { return *platform_.audio; }
+    const Audio& audio() const { return *platform_.audio; }
     Storage& storage() { return *platform_.storage; }
     Net& net() { return *platform_.net; }
     System& system() { return *platform_.system; }

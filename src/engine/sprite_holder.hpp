@@ -39,4 +39,10 @@ private:
     SpriteId id_ = -1;
 };
 
+// As JSON (the runner's dump): the sprite held.
+template <class Json>
+void to_json(Json& j, const SpriteHolder& s) {
+    j = s.get();
+}
+
 }  // namespace sr

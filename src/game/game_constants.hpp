@@ -158,6 +158,10 @@ enum PriceRow : int {
 };
 inline constexpr int PRICE_ROWS = 4;
 
+// ---- the start track: the shipped track whose pictures the menus show until one is chosen,
+// and the track of a network game until its host picks one ----
+inline constexpr std::string_view START_TRACK = "A3ring";
+
 // ---- pictures the shared state falls back to ----
 inline constexpr std::string_view NO_PICTURE_SPRITE = "NO_PICTURE_SPRITE";
 inline constexpr std::string_view NO_MINIMAP_SPRITE = "NO_MINIMAP_SPRITE";

@@ -1,12 +1,14 @@
 #pragma once
 // Shared globals of start-up, profile, options, cars, cups and the message box, under their game
-// names. Gamestart gives them their starting values at game start (Gamestart.cpp); the values
-// written here are only what a Game holds before that.
+// names. The values written here are their starting values: Gamestart takes them over at game
+// start in its order (Gamestart.cpp) and builds what is made from tables there (the car tables,
+// the driver rows, the drivers' names, the owned cars, unlocks and best results).
 #include <array>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/field_list.hpp"
 #include "engine/particles.hpp"
 #include "engine/sprite_holder.hpp"
 #include "game/car_tables.hpp"
@@ -25,7 +27,7 @@ struct GameGlobals {
     std::string workingpath;                  // put before "tracks\" by the editor; stays empty
     std::string filepath = "included\\";      // folder of the track chosen in the menus
     std::string track_ver;                    // name suffix of a downloaded network track
-    std::string selected_track = "A3ring";    // track of a network game
+    std::string selected_track{START_TRACK};  // track of a network game
     int ReturnRoom = MENU_MAIN;             // menu screen opened on the next entry to the menu room
     int Editor = 0;                         // 1 while the track editor is open
     double prev_xview = 0, prev_yview = 0;  // view before the player car's camera move
@@ -67,8 +69,14 @@ struct GameGlobals {
     int cup_nr = CUPNR_NONE;
     int Cup_active = 0;
     double Cup_difficulty = DIFFICULTY_MEDIUM;
-    RunningCup Running_Cup{};
-    PriceList Price_list{};
+    // Placeholders until scr_load_cup fills both for a cup.
+    RunningCup Running_Cup{.track = {"Green Field", "Bunny-ring", "MiniPark", "Dungen"},
+                           .nr = 0,
+                           .tracknr = 1,
+                           .car_class = BILSORT_RALLY,
+                           .racers = 0,
+                           .laps = {3, 3, 3, 3}};
+    PriceList Price_list{{{100, 70, 50}, {9, 8, 7}, {1}, {1}}};  // rows in PriceRow order
     CupInfo Cup_info{};
 
     // ---- the drivers ----
@@ -76,11 +84,11 @@ struct GameGlobals {
     DriverTable Car{};
 
     // ---- network state, read by the loading screen, the race and the menus ----
-    int Networktype = 0;       // NETWORKTYPE_*
-    int Networkplay = 0;       // 1 while in the network menus and races
-    int create_Bserver = 0;    // CREATE_BSERVER_*
-    double NetDifficulty = 2;  // difficulty of a network game
-    int MyarrayPos = 0;        // this device's row of the driver table
+    int Networktype = NETWORKTYPE_OFFLINE;
+    int Networkplay = 0;  // 1 while in the network menus and races
+    int create_Bserver = CREATE_BSERVER_NONE;
+    double NetDifficulty = DIFFICULTY_MEDIUM;  // difficulty of a network game
+    int MyarrayPos = 0;                        // this device's row of the driver table
     int all_finished = 0;
     // The network start values: the agreed start time and the count-down to it (the loading
     // screen's network start runs on them). The menu controller resets them when it is created.
@@ -117,6 +125,26 @@ struct GameGlobals {
     const CarTable& car_table(int car_class) const;
 
     void dump(nlohmann::json& out) const;
+
+    SR_FIELDS(x_size, y_size, PAUSE, partsystem, workingpath, filepath, track_ver, selected_track,
+              ReturnRoom, Editor, prev_xview, prev_yview, BlurSpeed, BlurDir,
+              // options
+              graphic_level, sound_on, show_controls, blur_enabled, invert_controls, accel_size,
+              Show_Rate,
+              // profile
+              Name, Money, Difficulty, Carsowned, unlocked_car, unlocked_cup, unlocked_carcup,
+              bestplace_cup, bestdiff_cup, R_Car, N_Car, F_Car,
+              // race settings
+              antal_racers, antal_varv, gridspots, grids, bil_sort, bil_nr, shop_bil_sort2, list,
+              // cup state
+              cup_nr, Cup_active, Cup_difficulty, Running_Cup, Price_list, Cup_info,
+              // network state
+              Networktype, Networkplay, create_Bserver, NetDifficulty, MyarrayPos, all_finished,
+              global_start_tid, start_steps,
+              // drivers, message box, palette, pictures, save-file bookkeeping
+              C_name, Car, popup_type, popup_string, popup_answer, popup_id, c_text, c_bla,
+              c_mrkbla, c_mitbla, ban_bild, ban_map, savedata_unsaved, cupdata_unsaved,
+              cupdata_damaged)
 };
 
 }  // namespace sr

@@ -123,7 +123,7 @@ void obj_delete::draw_over(obj_keyboard&) {
 
 void obj_delete::dump_fields(nlohmann::json& out) const {
     obj_key_parent::dump_fields(out);
-    out["holdTimer"] = holdTimer;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -1,6 +1,7 @@
 #pragma once
 // The keys of the on-screen keyboard that are not characters: the space bar, Enter, shift, the
 // symbol key and delete. Each is a few lines of the key family's behaviour (obj_key_parent.hpp).
+#include "engine/field_list.hpp"
 #include "game/obj_key_parent.hpp"
 
 namespace sr {
@@ -59,6 +60,7 @@ class obj_delete : public Kind<obj_delete, obj_key_parent> {
     int holdTimer = 0;  // steps the touch has been down inside the key
     void on_create() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(holdTimer)
 
   protected:
     void released(obj_keyboard& kb) override;

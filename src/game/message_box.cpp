@@ -30,6 +30,13 @@ void show_myquestion(GameBase& game, std::string_view text, int id) {
     open_box(game);
 }
 
+MessageButtonLook message_button_look(int popup_type, int popup_id, const MessageButton& b) {
+    if (popup_type != POPUP_TYPE_QUESTION || b.answer != POPUP_YES) return MESSAGE_BUTTON_NORMAL;
+    for (const int id : DESTRUCTIVE_QUESTIONS)
+        if (id == popup_id) return MESSAGE_BUTTON_DANGER;
+    return MESSAGE_BUTTON_NORMAL;
+}
+
 void close_mymessage(GameBase& game) {
     if (obj_message* box = game.world().first<obj_message>()) box->close();
 }

@@ -9,6 +9,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/game_constants.hpp"
+
 namespace sr {
 
 class GameBase;
@@ -31,5 +33,15 @@ inline constexpr double MESSAGE_BUTTON_W = 110, MESSAGE_BUTTON_H = 50;
 inline constexpr std::array<MessageButton, 1> MESSAGE_BUTTONS{{{"Ok", 400, 280, ""}}};
 inline constexpr std::array<MessageButton, 2> QUESTION_BUTTONS{
     {{"Yes", 310, 280, "Yes"}, {"No", 490, 280, "No"}}};
+
+// While the box is open the screen behind it is dimmed by black at this opacity.
+inline constexpr double MESSAGE_DIM_ALPHA = 0.5;
+// Frames of the button picture.
+enum MessageButtonLook : int { MESSAGE_BUTTON_NORMAL = 0, MESSAGE_BUTTON_DANGER = 1 };
+// The questions whose "Yes" destroys what cannot be got back (the profile; a track's files):
+// their "Yes" button is drawn in the warning look.
+inline constexpr std::array<int, 2> DESTRUCTIVE_QUESTIONS{POPUP_RESET_PROFILE, POPUP_DELETE_TRACK};
+// The look of a button of the box showing a question (or message) of this type and id.
+MessageButtonLook message_button_look(int popup_type, int popup_id, const MessageButton& b);
 
 }  // namespace sr

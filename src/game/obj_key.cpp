@@ -64,12 +64,7 @@ void obj_key::draw_over(obj_keyboard& kb) {
 
 void obj_key::dump_fields(nlohmann::json& out) const {
     obj_key_parent::dump_fields(out);
-    out["letter"] = letter;
-    out["alt1"] = alt1;
-    out["alt2"] = alt2;
-    out["currentKey"] = currentKey;
-    out["hintWidth"] = hintWidth;
-    out["hintHeight"] = hintHeight;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

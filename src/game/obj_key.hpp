@@ -4,6 +4,7 @@
 // key held down for more than a second shows its character magnified in a hint bubble above it.
 #include <string>
 
+#include "engine/field_list.hpp"
 #include "game/obj_key_parent.hpp"
 
 namespace sr {
@@ -20,6 +21,7 @@ class obj_key : public Kind<obj_key, obj_key_parent> {
 
     void on_create() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(letter, alt1, alt2, currentKey, hintWidth, hintHeight)
 
   protected:
     bool needs_arming() const override { return true; }

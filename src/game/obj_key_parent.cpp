@@ -47,11 +47,7 @@ void obj_key_parent::on_draw() {
 }
 
 void obj_key_parent::dump_fields(nlohmann::json& out) const {
-    out["width"] = width;
-    out["height"] = height;
-    out["pressed"] = pressed;
-    out["offsetX"] = offsetX;
-    out["offsetY"] = offsetY;
+    write_fields(out, *this);
     if (needs_arming()) out["tryckt"] = tryckt;
 }
 

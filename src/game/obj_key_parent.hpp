@@ -5,6 +5,7 @@
 // type (characters, the space bar, Enter) act only when armed: a new press of the touch anywhere
 // arms them, unless that press closed a message box. While a message box is open no key does
 // anything at all.
+#include "engine/field_list.hpp"
 #include "game/game_instance.hpp"
 
 namespace sr {
@@ -23,6 +24,7 @@ class obj_key_parent : public Kind<obj_key_parent, GameInstance> {
     void on_step() override;
     void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(width, height, pressed, offsetX, offsetY)
 
     // Whether a room point lies strictly inside the key's rectangle.
     bool inside(double wx, double wy) const;

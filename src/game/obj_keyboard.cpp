@@ -109,11 +109,7 @@ void obj_keyboard::on_draw() {
 }
 
 void obj_keyboard::dump_fields(nlohmann::json& out) const {
-    out["capsLock"] = capsLock;
-    out["altLock"] = altLock;
-    out["keyboardWidth"] = keyboardWidth;
-    out["keyboardHeight"] = keyboardHeight;
-    out["holdTimer"] = holdTimer;
+    write_fields(out, *this);
 }
 
 void keyboard_commit_to_owner(World& world) {

@@ -5,6 +5,7 @@
 // character keys (obj_key), the space bar, Enter, shift, the symbol key and delete
 // (keyboard_keys.hpp). On a desktop the real keyboard types into the same buffer (the platform's
 // text input) and its Enter commits like the Enter key.
+#include "engine/field_list.hpp"
 #include "game/game_instance.hpp"
 
 namespace sr {
@@ -25,6 +26,7 @@ class obj_keyboard : public Kind<obj_keyboard, GameInstance> {
     void on_key_pressed(KeyPress& k) override;
     void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(capsLock, altLock, keyboardWidth, keyboardHeight, holdTimer)
 
   private:
     void create_keys();

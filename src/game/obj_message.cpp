@@ -72,10 +72,15 @@ void obj_message::on_key_pressed(KeyPress& k) {
 
 void obj_message::on_draw_screen() {
     Draw& d = draw();
+    // What lies behind the box is dimmed, so the box stands apart from it.
+    d.color = C_BLACK;
+    d.alpha = MESSAGE_DIM_ALPHA;
+    d.rect(0, 0, g().x_size, g().y_size);
     d.color = C_WHITE;
     d.alpha = 1;
     d.sprite(spr_back_, 0, MESSAGE_CENTRE_X, MESSAGE_CENTRE_Y);
-    for (const MessageButton& b : buttons()) d.sprite(spr_button_, 0, b.x, b.y);
+    for (const MessageButton& b : buttons())
+        d.sprite(spr_button_, message_button_look(g().popup_type, g().popup_id, b), b.x, b.y);
     d.halign = HAlign::Center;
     d.valign = VAlign::Middle;
     d.set_font("fnt_arial");

@@ -37,7 +37,7 @@ void persistents::on_step() {
 }
 
 void persistents::dump_fields(nlohmann::json& out) const {
-    out["move"] = move;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

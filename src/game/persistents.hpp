@@ -8,6 +8,7 @@
 // has no motion blur (those parts look for it by its name).
 #include <string_view>
 
+#include "engine/field_list.hpp"
 #include "game/game_instance.hpp"
 
 namespace sr {
@@ -27,6 +28,7 @@ class persistents : public Kind<persistents, GameInstance> {
     void on_key_pressed(KeyPress& k) override;
     void on_step() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(move)
 };
 
 }  // namespace sr

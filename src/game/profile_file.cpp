@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "game/game_base.hpp"
 #include "game/ini_values.hpp"
@@ -49,6 +52,38 @@ void read_owned_cars(GameBase& game, const IniFile& file) {
     }
 }
 
+bool same_name(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The owned cars go into their section whole: a key that memory does not hold goes, so the file
+// reads back as exactly these lists. A key left behind would come back as a car never paid for:
+// one past a gap of a damaged file once the list grows over the gap, or one of the profile before
+// a reset whose delete failed.
+void write_owned_cars(const GameGlobals& g, IniFile& file) {
+    std::vector<std::string> held;
+    for (int cls = 0; cls < CAR_CLASSES; ++cls) {
+        const auto& owned = g.Carsowned[static_cast<std::size_t>(cls)];
+        for (std::size_t k = 0; k < owned.size(); ++k) {
+            if (owned[k] == CARSOWNED_NONE) continue;
+            held.push_back(
+                numbered(kOwnedPrefix[static_cast<std::size_t>(cls)], static_cast<int>(k)));
+            file.write_real(kCarsOwned, held.back(), owned[k]);
+        }
+    }
+    if (held.empty()) {
+        file.remove_section(kCarsOwned);
+        return;
+    }
+    for (const std::string& key : file.keys(kCarsOwned))
+        if (std::none_of(held.begin(), held.end(),
+                         [&](const std::string& h) { return same_name(h, key); }))
+            file.remove_key(kCarsOwned, key);
+}
+
 }  // namespace
 
 void scr_ini_data_load(GameBase& game) {
@@ -89,15 +124,7 @@ void scr_ini_data_save(GameBase& game) {
     file.write_string(kPlayer, "Name", g.Name);
     file.write_real(kPlayer, "Money", g.Money);
     file.write_real(kPlayer, "Difficulty", g.Difficulty);
-    for (int cls = 0; cls < CAR_CLASSES; ++cls) {
-        const auto& owned = g.Carsowned[static_cast<std::size_t>(cls)];
-        for (std::size_t k = 0; k < owned.size(); ++k)
-            if (owned[k] != CARSOWNED_NONE)
-                file.write_real(
-                    kCarsOwned,
-                    numbered(kOwnedPrefix[static_cast<std::size_t>(cls)], static_cast<int>(k)),
-                    owned[k]);
-    }
+    write_owned_cars(g, file);
     for (int i = 0; i < CAR_UNLOCKS; ++i)
         file.write_real(kUnlocks, numbered("car", i), g.unlocked_car[static_cast<std::size_t>(i)]);
     for (int i = 0; i < CUP_COUNT; ++i)

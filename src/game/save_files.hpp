@@ -18,7 +18,9 @@ void scr_ini_options_save(GameBase& game);
 
 // Profile: name, money, difficulty, owned cars, unlocks and best cup results. Reading marks
 // every owned model in its car table. While the last write failed, a read keeps what memory
-// holds and writes it again.
+// holds and writes it again. Writing updates the file's keys in place, except the section of
+// owned cars, which is written whole (a key memory does not hold goes), so what is saved reads
+// back as what memory holds.
 void scr_ini_data_load(GameBase& game);
 void scr_ini_data_save(GameBase& game);
 

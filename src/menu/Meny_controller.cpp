@@ -256,43 +256,8 @@ void Meny_controller::draw_debug_overlay() {
 }
 
 void Meny_controller::dump_fields(nlohmann::json& out) const {
-    out["huvudmeny"] = huvudmeny;
-    out["swish"] = swish;
-    out["pre_meny"] = pre_meny;
-    out["change"] = change;
-    out["fade"] = fade;
-    out["load"] = load;
-    out["lista_om"] = lista_om;
-    out["map_array"] = map_array;
-    out["list_array"] = list_array;
-    out["antal_maps"] = antal_maps;
-    out["notracks"] = notracks;
-    out["status"] = status;
-    out["banmove"] = banmove;
-    out["next_room_carselect"] = next_room_carselect;
-    out["new_name"] = new_name;
-    out["name_move"] = name_move;
-    out["standnings"] = standnings;
-    out["load_cup_images"] = load_cup_images;
-    out["shop_bil_sort"] = shop_bil_sort;
-    out["ak_vinkel"] = ak_vinkel;
-    out["ak_swish"] = ak_swish;
-    out["ak_swishy"] = ak_swishy;
-    out["bilspin"] = bilspin;
-    out["rate_y"] = rate_y;
-    out["rate_y_speed"] = rate_y_speed;
-    out["selected_serverlist"] = selected_serverlist;
-    out["server_timedout"] = server_timedout;
-    out["blink"] = blink;
-    out["send_track_timer"] = send_track_timer;
-    out["download_imageindex"] = download_imageindex;
-    out["image_count"] = image_count;
-    out["prev_carpos"] = prev_carpos;
+    write_fields(out, *this);
     out["File_Buffer"] = File_Buffer ? static_cast<std::int64_t>(File_Buffer->size()) : -1;
-    out["create_bak"] = create_bak;
-    out["coin_time"] = coin_time;
-    out["shown_screen"] = shown_screen;
-    out["swipe_screen"] = swipe_screen;
 }
 
 }  // namespace sr

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/field_list.hpp"
 #include "game/keyboard_owner.hpp"
 #include "menu/menu_instance.hpp"
 #include "platform/buffer.hpp"
@@ -78,6 +79,12 @@ class Meny_controller : public Kind<Meny_controller, MenuInstance>, public Keybo
     void on_touch_pressed(TouchEvent& e) override;
     void on_key_pressed(KeyPress& k) override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(huvudmeny, swish, pre_meny, change, fade, load, lista_om, map_array, list_array,
+              antal_maps, notracks, status, banmove, next_room_carselect, new_name, name_move,
+              standnings, load_cup_images, shop_bil_sort, ak_vinkel, ak_swish, ak_swishy, bilspin,
+              rate_y, rate_y_speed, selected_serverlist, server_timedout, blink, send_track_timer,
+              download_imageindex, image_count, prev_carpos, create_bak, coin_time, shown_screen,
+              swipe_screen)
 
     // The keyboard's Enter commits the typed name (KeyboardOwner).
     void keyboard_commit() override;

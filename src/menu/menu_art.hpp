@@ -5,9 +5,10 @@
 
 namespace sr {
 
-inline constexpr std::string_view SPR_MENU_BACK = "spr_menu_back";            // 800 x 480 backdrop
-inline constexpr std::string_view SPR_MENU_ICONBOX = "spr_menu_iconbox";      // 100 x 60
-inline constexpr std::string_view SPR_MENU_BUTTON = "spr_menu_button";        // 350 x 60 label box
+inline constexpr std::string_view SPR_MENU_BACK = "spr_menu_back";        // 800 x 480 backdrop
+inline constexpr std::string_view SPR_MENU_ICONBOX = "spr_menu_iconbox";  // 100 x 60
+inline constexpr std::string_view SPR_MENU_BUTTON = "spr_menu_button";    // 350 x 60 label box
+inline constexpr std::string_view SPR_MENU_MARK = "spr_menu_mark";  // lock and switches, 56 x 36
 inline constexpr std::string_view SPR_MENU_BIGBUTTON = "spr_menu_bigbutton";  // 309 x 60
 inline constexpr std::string_view SPR_MENU_ICON = "spr_menu_icon";            // 56 x 56 line icons
 inline constexpr std::string_view SPR_MENU_ARROW = "spr_menu_arrow";          // 60 x 60
@@ -33,7 +34,20 @@ enum MenuLook : int {
     LOOK_NORMAL = 0,
     LOOK_HIGHLIGHT = 1,  // the row that stands out (a running cup, a selection)
     LOOK_DISABLED = 2,
-    LOOK_DANGER = 3,  // label box only: an action that cannot be undone
+    LOOK_DANGER = 3,   // label box only: an action that cannot be undone
+    LOOK_SETTING = 4,  // label box only: a setting a tap changes on the spot (it has a switch)
+};
+// What sits at the right end of a label box or a big button (frames of the mark picture).
+enum MenuMark : int {
+    MARK_NONE = -1,
+    MARK_LOCK = 0,       // what is locked (in the disabled look)
+    MARK_SWITCH_OFF,     // a setting that is off ...
+    MARK_SWITCH_ON,      // ... or on
+    MARK_CHOICE_FIRST,   // a setting of two choices at its first (value 0) ...
+    MARK_CHOICE_SECOND,  // ... or its second (value 1)
+    MARK_LEVEL_LOW,      // a setting of three levels
+    MARK_LEVEL_MED,
+    MARK_LEVEL_HIGH,
 };
 // Frames of the big button.
 enum BigButtonLook : int { BIG_GO = 0, BIG_ACTION = 1, BIG_DISABLED = 2 };

@@ -4,8 +4,11 @@
 
 namespace sr {
 
+// Every global of the block is in its list, so none drops out of the dump.
+static_assert(lists_every_field<MenuGlobals>());
+
 void MenuGlobals::dump(nlohmann::json& out) const {
-    out["shop_bil"] = shop_bil;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

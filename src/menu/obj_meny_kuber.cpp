@@ -48,7 +48,7 @@ void obj_meny_kuber::on_step() {
 }
 
 void obj_meny_kuber::dump_fields(nlohmann::json& out) const {
-    out["rot_speed"] = rot_speed;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

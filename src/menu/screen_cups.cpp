@@ -50,10 +50,12 @@ void draw_cups(Meny_controller& m, double dx) {
         draw_difficulty_coin(d, g.Cup_difficulty, row_rect(0).x2 - kResumeCoinX + dx,
                              row_rect(0).cy());
     draw_menu_row(d, 1, dx, "Rally Car", ICON_RALLY);
-    draw_menu_row(d, 2, dx, "Stock Car", ICON_STOCK,
-                  class_open(g, BILSORT_STOCK) ? LOOK_NORMAL : LOOK_DISABLED);
-    draw_menu_row(d, 3, dx, "Formula", ICON_FORMULA,
-                  class_open(g, BILSORT_FORMULA) ? LOOK_NORMAL : LOOK_DISABLED);
+    // A class whose cups are not open yet is locked.
+    const bool stock = class_open(g, BILSORT_STOCK), formula = class_open(g, BILSORT_FORMULA);
+    draw_menu_row(d, 2, dx, "Stock Car", ICON_STOCK, stock ? LOOK_NORMAL : LOOK_DISABLED,
+                  stock ? MARK_NONE : MARK_LOCK);
+    draw_menu_row(d, 3, dx, "Formula", ICON_FORMULA, formula ? LOOK_NORMAL : LOOK_DISABLED,
+                  formula ? MARK_NONE : MARK_LOCK);
 }
 
 // "Resume Cup": the cup file is read again, and only a whole file naming a running cup and one
@@ -124,16 +126,10 @@ void draw_cup_row(Meny_controller& m, double dx, int car_class, int row) {
     const MenuScope& g = m.g();
     const int cup = cup_of_row(car_class, row + 1);
     const auto i = static_cast<std::size_t>(cup - 1);
-    const MenuLook look = cup_open(g, cup) ? LOOK_NORMAL : LOOK_DISABLED;
-    const MenuRect& r = row_rect(row);
-    draw_medal_box(d, r, dx, g.bestplace_cup[i], g.bestdiff_cup[i], look);
-    d.sprite(d.sprite_id(SPR_MENU_BUTTON), look, r.x2 - MENU_ROW_LABELBOX_W + dx, r.y1);
-    d.set_font("fnt_sansbig");
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    draw_text_fit(d, MENU_ROW_LABEL_X + dx, r.cy(), cup_name(cup), MENU_ROW_LABELBOX_W - 24,
-                  look == LOOK_DISABLED ? MENU_TEXT_DISABLED : MENU_TEXT);
-    menu_pen_reset(d);
+    const bool open = cup_open(g, cup);  // a cup not open yet is locked
+    const MenuLook look = open ? LOOK_NORMAL : LOOK_DISABLED;
+    draw_medal_box(d, row_rect(row), dx, g.bestplace_cup[i], g.bestdiff_cup[i], look);
+    draw_menu_label_box(d, row, dx, cup_name(cup), look, open ? MARK_NONE : MARK_LOCK);
 }
 
 void draw_cup_list(Meny_controller& m, double dx, int car_class) {

@@ -15,15 +15,33 @@ namespace sr {
 
 namespace {
 
-// A row of an options screen as it reads now.
+// A row of an options screen as it reads now. A row that opens a screen has the normal look;
+// one that a tap changes on the spot has the setting look and a switch showing its value.
 struct OptionRow {
     std::string_view label;
     int icon;
     MenuLook look = LOOK_NORMAL;
+    MenuMark mark = MARK_NONE;
 };
 
 int toggled(int v) {
     return v == 1 ? 0 : 1;
+}
+
+// A setting that is on (1) or off.
+OptionRow on_off(int value, OptionRow on, OptionRow off) {
+    OptionRow row = value == 1 ? on : off;
+    row.look = LOOK_SETTING;
+    row.mark = value == 1 ? MARK_SWITCH_ON : MARK_SWITCH_OFF;
+    return row;
+}
+
+// A setting of two choices: the second (value 1) or the first.
+OptionRow either(int value, OptionRow second, OptionRow first) {
+    OptionRow row = value == 1 ? second : first;
+    row.look = LOOK_SETTING;
+    row.mark = value == 1 ? MARK_CHOICE_SECOND : MARK_CHOICE_FIRST;
+    return row;
 }
 
 // Draws the first `count` rows of a screen as row_of gives them.
@@ -31,7 +49,7 @@ void draw_option_rows(Meny_controller& m, double dx, int count,
                       OptionRow (*row_of)(const GameGlobals&, int)) {
     for (int r = 0; r < count; ++r) {
         const OptionRow row = row_of(m.g(), r);
-        draw_menu_row(m.draw(), r, dx, row.label, row.icon, row.look);
+        draw_menu_row(m.draw(), r, dx, row.label, row.icon, row.look, row.mark);
     }
 }
 
@@ -44,8 +62,7 @@ OptionRow options_row(const GameGlobals& g, int r) {
         case 1:
             return {"Graphics", ICON_GRAPHICS};
         case 2:
-            return g.sound_on == 1 ? OptionRow{"Sound On", ICON_SOUND_ON}
-                                   : OptionRow{"Sound Off", ICON_SOUND_OFF};
+            return on_off(g.sound_on, {"Sound On", ICON_SOUND_ON}, {"Sound Off", ICON_SOUND_OFF});
         default:
             return {"Reset Profile", ICON_RESET, LOOK_DANGER};
     }
@@ -72,14 +89,14 @@ void tap_options(Meny_controller& m, double x, double y) {
 OptionRow controls_row(const GameGlobals& g, int r) {
     switch (r) {
         case 0:
-            return g.invert_controls == 1 ? OptionRow{"Accelerate Up", ICON_ACCEL_UP}
-                                          : OptionRow{"Accelerate Down", ICON_ACCEL_DOWN};
+            return either(g.invert_controls, {"Accelerate Up", ICON_ACCEL_UP},
+                          {"Accelerate Down", ICON_ACCEL_DOWN});
         case 1:
-            return g.show_controls == 1 ? OptionRow{"Show Controls", ICON_SHOW_CONTROLS}
-                                        : OptionRow{"Hide Controls", ICON_HIDE_CONTROLS};
+            return on_off(g.show_controls, {"Show Controls", ICON_SHOW_CONTROLS},
+                          {"Hide Controls", ICON_HIDE_CONTROLS});
         default:
-            return g.accel_size == 1 ? OptionRow{"Size Large", ICON_SIZE_LARGE}
-                                     : OptionRow{"Size Small", ICON_SIZE_SMALL};
+            return either(g.accel_size, {"Size Large", ICON_SIZE_LARGE},
+                          {"Size Small", ICON_SIZE_SMALL});
     }
 }
 
@@ -103,15 +120,15 @@ OptionRow graphics_row(const GameGlobals& g, int r) {
     if (r == 0) {
         switch (g.graphic_level) {
             case GRAPHICS_MED:
-                return {"Graphics Med", ICON_GRAPHICS_MED};
+                return {"Graphics Med", ICON_GRAPHICS_MED, LOOK_SETTING, MARK_LEVEL_MED};
             case GRAPHICS_LOW:
-                return {"Graphics Low", ICON_GRAPHICS_LOW};
+                return {"Graphics Low", ICON_GRAPHICS_LOW, LOOK_SETTING, MARK_LEVEL_LOW};
             default:
-                return {"Graphics High", ICON_GRAPHICS_HIGH};
+                return {"Graphics High", ICON_GRAPHICS_HIGH, LOOK_SETTING, MARK_LEVEL_HIGH};
         }
     }
-    return g.blur_enabled == 1 ? OptionRow{"Motion blur On", ICON_BLUR_ON}
-                               : OptionRow{"Motion blur Off", ICON_BLUR_OFF};
+    return on_off(g.blur_enabled, {"Motion blur On", ICON_BLUR_ON},
+                  {"Motion blur Off", ICON_BLUR_OFF});
 }
 
 void draw_graphics(Meny_controller& m, double dx) {

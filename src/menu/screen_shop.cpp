@@ -59,11 +59,13 @@ void draw_shop(Meny_controller& m, double dx) {
     draw_car_dots(m, dx, MODELS_PER_CLASS, model);
     draw_car_figures(m, dx, c, model, true);
     draw_price(m, dx, c, model);
-    // "Buy" always runs the buying rule; it looks dimmed where the rule cannot buy the model.
+    // "Buy" always runs the buying rule; it looks dimmed where the rule cannot buy the model, and
+    // carries the lock while the model is locked.
     const CarFigures& car = m.g().car_table(c)[static_cast<std::size_t>(model)];
-    const bool buyable = shop_model_unlocked(m.g(), c, model) && car.price != CARSPEC_OWNED &&
-                         m.g().Money >= car.price;
-    draw_big_button(m.draw(), SHOP_BUY, dx, "Buy", buyable ? BIG_GO : BIG_DISABLED);
+    const bool unlocked = shop_model_unlocked(m.g(), c, model);
+    const bool buyable = unlocked && car.price != CARSPEC_OWNED && m.g().Money >= car.price;
+    draw_big_button(m.draw(), SHOP_BUY, dx, "Buy", buyable ? BIG_GO : BIG_DISABLED,
+                    unlocked ? MARK_NONE : MARK_LOCK);
 }
 
 void tap_shop(Meny_controller& m, double x, double y) {

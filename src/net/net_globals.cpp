@@ -4,13 +4,11 @@
 
 namespace sr {
 
+// Every global of the block is in its list, so none drops out of the dump.
+static_assert(lists_every_field<NetGlobals>());
+
 void NetGlobals::dump(nlohmann::json& out) const {
-    out["broadcast_server"] = broadcast_server;
-    out["serverlist"] = serverlist;
-    out["servernames"] = servernames;
-    out["serverpeople"] = serverpeople;
-    out["servercar"] = servercar;
-    out["serverport"] = serverport;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

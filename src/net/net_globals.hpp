@@ -1,11 +1,13 @@
 #pragma once
-// Shared globals of LAN play, under their game names: the discovery listener and the games it
-// found, which live for the whole process. Gamestart gives them their starting values at game
-// start. The network state the other parts read (the role, the own row, the start) is in
+// Shared globals of LAN play, under their game names, with their starting values: Gamestart takes
+// them over at game start; the discovery listener and the games it found live for the whole
+// process. The network state the other parts read (the role, the own row, the start) is in
 // GameGlobals.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/field_list.hpp"
 
 namespace sr {
 
@@ -19,6 +21,8 @@ struct NetGlobals {
     std::vector<int> serverport;           // the host's TCP port
 
     void dump(nlohmann::json& out) const;
+
+    SR_FIELDS(broadcast_server, serverlist, servernames, serverpeople, servercar, serverport)
 };
 
 }  // namespace sr

@@ -83,9 +83,11 @@ class AudioModel : public Audio {
 
     // What tests and backends read.
     int max_voices() const { return max_voices_; }
+    double master_gain() const { return master_gain_; }
     const std::vector<VoiceState>& voices() const { return voices_; }  // oldest first
     const VoiceState* voice(VoiceId v) const;
     const EmitterState* emitter(EmitterId e) const;
+    const std::map<EmitterId, EmitterState>& emitters() const { return emitters_; }  // by id
     const ListenerState& listener() const { return listener_; }
     // A voice's gain (master gain, and its emitter's heard gain), pitch (at least MIN_PITCH) and
     // pan (-PAN_WIDTH left .. PAN_WIDTH right as the listener faces; 0 without an emitter).

@@ -33,4 +33,10 @@ constexpr Color rgb(int r, int g, int b) {
 // Mix of two colours: amount 0 gives a, 1 gives b.
 Color merge_color(Color a, Color b, double amount);
 
+// As JSON (the runner's dump): [r, g, b].
+template <class Json>
+void to_json(Json& j, const Color& c) {
+    j = Json::array({c.r, c.g, c.b});
+}
+
 }  // namespace sr

@@ -243,6 +243,16 @@ bool IniFile::section_exists(std::string_view section) const {
     return valid_section(section) && impl_->ini.SectionExists(std::string(section).c_str());
 }
 
+std::vector<std::string> IniFile::keys(std::string_view section) const {
+    std::vector<std::string> out;
+    if (!valid_section(section)) return out;
+    CSimpleIniA::TNamesDepend names;
+    if (!impl_->ini.GetAllKeys(std::string(section).c_str(), names)) return out;
+    names.sort(CSimpleIniA::Entry::LoadOrder());
+    for (const auto& n : names) out.emplace_back(n.pItem);
+    return out;
+}
+
 double IniFile::read_real(std::string_view section, std::string_view key, double def) const {
     double v = def;
     return read_real_checked(section, key, v) ? v : def;

@@ -35,6 +35,8 @@ class IniFile {
 
     bool key_exists(std::string_view section, std::string_view key) const;
     bool section_exists(std::string_view section) const;
+    // The keys of a section in file order (none when the section is missing).
+    std::vector<std::string> keys(std::string_view section) const;
     double read_real(std::string_view section, std::string_view key, double def) const;
     std::string read_string(std::string_view section, std::string_view key,
                             std::string_view def) const;

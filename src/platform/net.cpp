@@ -22,10 +22,11 @@ namespace sr {
 namespace {
 
 // How much one connection may read in one poll, so that a flooding peer neither stalls the
-// step nor piles up events; what is left waits in the socket for the next poll.
+// step nor piles up events; what is left waits in the socket for the next poll. The messages a
+// read completes beyond the poll's cap wait on the connection, and the socket is read again only
+// once they are all handed out.
 constexpr std::size_t READ_CHUNK = std::size_t{64} * 1024;
 constexpr std::size_t READ_BUDGET = std::size_t{1024} * 1024;
-constexpr std::size_t MESSAGES_PER_POLL = 256;
 constexpr int ACCEPTS_PER_POLL = 64;
 constexpr int DATAGRAMS_PER_POLL = 256;
 // How long a closed connection keeps delivering what was sent on it.
@@ -166,6 +167,8 @@ struct Connection {
     bool broken = false;  // a send failed; reading finds the end of the stream
     std::int64_t started = 0;
     FrameReader reader{Net::MAX_MESSAGE};
+    std::deque<std::vector<std::uint8_t>> ready;  // whole messages not yet handed out
+    bool ended = false;  // the stream ended (or went bad) after the messages in `ready`
     OutQueue out;
     std::string ip;
     int port = 0;
@@ -295,28 +298,44 @@ struct Net::Impl {
         }
     }
 
-    // Reads what the connection has, up to this poll's share, and turns it into Data events.
+    // Hands out up to `room` of the connection's waiting messages as Data events; how many.
+    static std::size_t hand_out(SocketId id, Connection& c, std::size_t room,
+                                std::vector<NetEvent>& out) {
+        std::size_t n = 0;
+        for (; n < room && !c.ready.empty(); ++n) {
+            NetEvent ev = event(NetEvent::Type::Data, id, c);
+            ev.data = std::move(c.ready.front());
+            c.ready.pop_front();
+            out.push_back(std::move(ev));
+        }
+        return n;
+    }
+
+    // Hands out the connection's messages, up to this poll's cap, first those that earlier polls
+    // held back, then what the socket has, within this poll's share of bytes. Ended only once
+    // the stream's end has been met and every message before it handed out.
     ReadEnd read(SocketId id, Connection& c, std::vector<NetEvent>& out) {
         std::size_t budget = READ_BUDGET;
         std::size_t count = 0;
-        while (budget > 0 && count < MESSAGES_PER_POLL) {
+        for (;;) {
+            count += hand_out(id, c, Net::MESSAGES_PER_POLL - count, out);
+            if (count >= Net::MESSAGES_PER_POLL) return ReadEnd::Budget;
+            if (c.ended) return ReadEnd::Ended;
+            if (budget == 0) return ReadEnd::Budget;
             std::size_t got = 0;
             const sf::Socket::Status st =
                 c.socket->receive(read_buffer.data(), std::min(budget, read_buffer.size()), got);
             if (st == sf::Socket::NotReady) return ReadEnd::Idle;
-            if (st != sf::Socket::Done || got == 0) return ReadEnd::Ended;
+            if (st != sf::Socket::Done || got == 0) {
+                c.ended = true;
+                continue;
+            }
             budget -= got;
             messages.clear();
             c.reader.feed(read_buffer.data(), got, messages);
-            for (std::vector<std::uint8_t>& m : messages) {
-                NetEvent ev = event(NetEvent::Type::Data, id, c);
-                ev.data = std::move(m);
-                out.push_back(std::move(ev));
-            }
-            count += messages.size();
-            if (c.reader.failed()) return ReadEnd::Ended;
+            for (std::vector<std::uint8_t>& m : messages) c.ready.push_back(std::move(m));
+            if (c.reader.failed()) c.ended = true;
         }
-        return ReadEnd::Budget;
     }
 
     void poll_connections(std::vector<NetEvent>& out) {

@@ -43,6 +43,10 @@ class Net {
     // disconnected.
     static constexpr std::size_t MAX_QUEUED = 8 * MAX_MESSAGE;
     static constexpr std::int64_t DEFAULT_CONNECT_TIMEOUT_MS = 3000;
+    // Messages of one connection handed out by one poll at most; the rest wait for later polls
+    // (which hand them out whether or not more bytes arrive), so a flood of small messages
+    // never piles up thousands of events in one step.
+    static constexpr std::size_t MESSAGES_PER_POLL = 256;
 
     Net();
     ~Net();

@@ -37,6 +37,11 @@ struct SpriteDraw {
     double left = 0, top = 0, width = 0, height = 0;
     // Stretched over a rectangle of this size instead of scaled (0: not stretched).
     double stretch_w = 0, stretch_h = 0;
+    // The frame's outline fades out smoothly where the picture ends, also where it reaches the
+    // frame's edge, instead of being cut off there: for a picture shown on its own, turned and
+    // enlarged. (Pictures that meet edge to edge, like track pieces, keep hard edges.) Whole
+    // frames only.
+    bool soft_edges = false;
 };
 
 struct TextDraw {
@@ -58,7 +63,7 @@ struct ShaderUniform {
 };
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
 
     // ---- the frame: world through the view, then screen space, then presented ----
@@ -82,8 +87,7 @@ public:
     virtual void draw_line(double x1, double y1, double x2, double y2, double width, Color c,
                            double alpha) = 0;
     virtual void draw_point(double x, double y, Color c, double alpha) = 0;
-    virtual void draw_circle(double x, double y, double r, Color c, double alpha,
-                             bool outline) = 0;
+    virtual void draw_circle(double x, double y, double r, Color c, double alpha, bool outline) = 0;
     virtual void set_blend(BlendMode mode) = 0;
     // Following draws go through the shader until reset_shader.
     virtual void set_shader(ShaderId shader, const std::vector<ShaderUniform>& uniforms) = 0;

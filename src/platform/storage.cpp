@@ -298,6 +298,22 @@ fs::path Storage::temp_name_beside(const fs::path& file, std::string_view ending
     return file.parent_path() / name;
 }
 
+int Storage::remove_temp_files(std::string_view folder) {
+    const auto dir = resolve(folder, true);
+    if (!dir) return 0;
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code type_ec;
+        if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec) ||
+            !is_temp_name(it->path().filename().string()))
+            continue;
+        std::error_code rm_ec;
+        if (fs::remove(it->path(), rm_ec)) ++removed;
+    }
+    return removed;
+}
+
 bool Storage::is_temp_name(std::string_view name) {
     // A temporary name may carry an ending after its tag (".png" for pictures).
     if (name.size() > 4 && name.substr(name.size() - 4) == ".png") name.remove_suffix(4);

@@ -66,6 +66,10 @@ class Storage {
                                                   std::string_view ending = {});
     // True for the name of a temporary file left by a write that was cut off.
     static bool is_temp_name(std::string_view file_name);
+    // Deletes the temporary files that writes cut off (by a kill, a crash, a flat battery) left in
+    // a writable folder ("data", "tracks"); the lists never show them, so nothing else would. Only
+    // regular files of the temporary naming rule go. Gives how many went.
+    int remove_temp_files(std::string_view folder);
 
   private:
     std::filesystem::path writable_, readonly_;

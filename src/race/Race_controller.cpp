@@ -301,71 +301,9 @@ void Race_controller::on_destroy() {
 }
 
 void Race_controller::dump_fields(nlohmann::json& out) const {
-    out["ljus_start"] = ljus_start;
-    out["lights_y"] = lights_y;
-    out["lampa"] = lampa;
+    write_fields(out, *this);
     out["timer"] = lights_timer;
-    out["start_tid"] = start_tid;
-    out["xoff"] = xoff;
-    out["fader"] = fader;
-    out["bil"] = bil;
-    out["Spelarens_bil"] = Spelarens_bil;
-    out["nr_cars"] = nr_cars;
-    out["this_difficulty"] = this_difficulty;
-    nlohmann::json grid = nlohmann::json::array();
-    for (const GridSpot& s : spots)
-        grid.push_back(
-            {{"lane", s.lane}, {"piece", s.piece}, {"slot", s.slot}, {"point", s.point}});
-    out["grid_spots"] = std::move(grid);
-    out["race_steps"] = race_steps;
-    out["race_sec"] = race_sec;
-    out["race_min"] = race_min;
-    out["best_sec"] = best_sec;
-    out["best_min"] = best_min;
-    out["last_sec"] = last_sec;
-    out["last_min"] = last_min;
-    out["noll"] = noll;
-    out["noll2"] = noll2;
-    out["noll3"] = noll3;
-    out["new_lap"] = new_lap;
-    out["showtime"] = showtime;
-    out["bilpos"] = bilpos;
-    out["check"] = check;
-    out["map_w"] = map_w;
-    out["map_h"] = map_h;
-    out["xs"] = xs;
-    out["ys"] = ys;
-    out["wv"] = wv;
-    out["hv"] = hv;
-    out["minimap_spr"] = minimap_spr.get();
-    out["stage"] = stage;
-    out["fader2"] = fader2;
-    out["finish_pos"] = finish_pos;
-    out["race_money"] = race_money;
-    out["money_counter"] = money_counter;
-    out["mcount_speed"] = mcount_speed;
-    out["cup_end"] = cup_end;
-    out["cup_finish"] = cup_finish;
-    out["prices"] = prices;
-    out["move_a"] = move_a;
-    out["achive_turn"] = achive_turn;
-    out["y_slide"] = y_slide;
-    out["max_y_slide"] = max_y_slide;
-    out["mouse_x_prev"] = mouse_x_prev;
-    out["mouse_y_prev"] = mouse_y_prev;
-    out["exiting"] = exiting;
-    out["Endtime"] = Endtime;
-    out["minicounter"] = minicounter;
-    out["blur_obj"] = blur_obj;
-    out["randx"] = randx;
-    out["randy"] = randy;
-    out["randscale"] = randscale;
-    out["randrot"] = randrot;
-    out["bakgrund_start"] = bakgrund_start;
-    out["runt"] = runt;
-    out["av"] = av;
-    out["fps_min"] = fps_min;
-    out["fps_max"] = fps_max;
+    out["grid_spots"] = spots;
 }
 
 }  // namespace sr

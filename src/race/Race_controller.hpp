@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/field_list.hpp"
 #include "engine/sprite_holder.hpp"
 #include "game/game_constants.hpp"
 #include "race/car_visuals_constants.hpp"
@@ -138,6 +139,13 @@ class Race_controller : public Kind<Race_controller, RaceInstance> {
     void on_room_end() override;
     void on_destroy() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(ljus_start, lights_y, lampa, start_tid, xoff, fader, bil, Spelarens_bil, nr_cars,
+              this_difficulty, race_steps, race_sec, race_min, best_sec, best_min, last_sec,
+              last_min, noll, noll2, noll3, new_lap, showtime, bilpos, check, map_w, map_h, xs, ys,
+              wv, hv, minimap_spr, stage, fader2, finish_pos, race_money, money_counter,
+              mcount_speed, cup_end, cup_finish, prices, move_a, achive_turn, y_slide, max_y_slide,
+              mouse_x_prev, mouse_y_prev, exiting, Endtime, minicounter, blur_obj, randx, randy,
+              randscale, randrot, bakgrund_start, runt, av, fps_min, fps_max)
 
   private:
     bool in_test_drive_ = false;

@@ -37,4 +37,10 @@ class BlurImage {
     TargetId id_ = NO_TARGET;
 };
 
+// As JSON (the runner's dump): the image's render target.
+template <class Json>
+void to_json(Json& j, const BlurImage& image) {
+    j = image.id();
+}
+
 }  // namespace sr

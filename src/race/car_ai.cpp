@@ -1,7 +1,6 @@
 #include "race/car_ai.hpp"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/collision.hpp"
 #include "engine/real.hpp"
@@ -56,15 +55,6 @@ double speed_ratio(const obj_car& car) {
 }
 
 }  // namespace
-
-void CarAi::dump_ai(nlohmann::json& out) const {
-    out["turnspeed"] = turnspeed;
-    out["timer_turnspeed"] = timer_turnspeed;
-    out["straight_gas"] = straight_gas;
-    out["hastighet_bit"] = hastighet_bit;
-    out["Turn_S"] = Turn_S;
-    out["med_staket"] = med_staket;
-}
 
 double race_difficulty(const RaceScope& g) {
     if (g.Networkplay == 1) return g.NetDifficulty;

@@ -6,7 +6,7 @@
 // cornering limit it aims at, drawn again every 90 steps of driving, and a random throttle on
 // straights, drawn again every 30 steps; both spread wider the easier the race's difficulty.
 // Apart from the free-slot test before a lane change it takes no notice of other cars.
-#include <nlohmann/json_fwd.hpp>
+#include "engine/field_list.hpp"
 
 namespace sr {
 
@@ -39,7 +39,7 @@ struct CarAi {
     double Turn_S = 0;                         // the cornering limit aimed at, times turnspeed
     double med_staket = 1;                     // rail factor of that turn for an outer slot
 
-    void dump_ai(nlohmann::json& out) const;
+    SR_FIELDS(turnspeed, timer_turnspeed, straight_gas, hastighet_bit, Turn_S, med_staket)
 };
 
 // The race's difficulty D: NetDifficulty in network play, else Difficulty in a single race and

@@ -1,8 +1,6 @@
 // The start of a crash (its variants, the spark kick) and the crash messages of a network race.
 #include "race/car_crash.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -158,15 +156,6 @@ void scr_send_crash_reset(obj_car& car) {
     RacePeers* peers = race_peers(car.game());
     if (!peers || !peers->race_peers_connected()) return;
     peers->send_car_crash_reset(car.Ai);
-}
-
-void CarCrash::dump_crash(nlohmann::json& out) const {
-    out["crash_angle"] = crash_angle;
-    out["resettimer"] = resettimer;
-    out["resetspeed"] = resetspeed;
-    out["dist"] = dist;
-    out["rotspeed"] = rotspeed;
-    out["crash_check"] = crash_check;
 }
 
 }  // namespace sr

@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
 // The crash: a car thrown out of its slot flies freely across the ground (the runtime's built-in
 // motion, speed and direction), spinning by `slide` a step and slowing by its grip, knocks guard
 // rails away, is slowed by solid scenery and throws dust. Once it has come to rest and its 30-step
@@ -8,6 +7,8 @@
 //
 // The car's place (bana, bit, spar, ps_movd) stays as it was when it left the slot; the glide aims
 // at point floor(ps_movd) of row spar of piece bi[bana, bit].
+#include "engine/field_list.hpp"
+
 namespace sr {
 
 class obj_car;
@@ -51,7 +52,7 @@ struct CarCrash {
     double rotspeed = 0;     // degrees to turn per px of glide
     int crash_check = 4;     // step count of the stored-scenery test, kept between crashes
 
-    void dump_crash(nlohmann::json& out) const;
+    SR_FIELDS(crash_angle, resettimer, resetspeed, dist, rotspeed, crash_check)
 };
 
 // How a crash starts.

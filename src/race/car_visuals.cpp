@@ -2,8 +2,6 @@
 // camera, sound, zoom and culling work, and the release of everything on its removal.
 #include "race/car_visuals.hpp"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/runtime.hpp"
 #include "race/car_crash.hpp"
 #include "race/car_visuals_constants.hpp"
@@ -88,26 +86,6 @@ void car_visuals_release(obj_car& car) {
     w.activate_kind<obj_natur_parent>();
     w.activate_kind<obj_skugga>();
     car_sound_release(car);
-}
-
-void CarVisuals::dump_visuals(nlohmann::json& out) const {
-    out["skugg_height"] = skugg_height;
-    out["skugga"] = skugga;
-    out["motor_ljud"] = motor_ljud;
-    out["sound_bil"] = sound_bil;
-    out["car_sound"] = car_sound;
-    out["camera_created"] = camera_created;
-    out["zoomen"] = zoomen;
-    out["update"] = update;
-    out["blurlevel"] = blurlevel;
-    out["bil_partsystem"] = bil_partsystem;
-    out["gnistor"] = gnistor;
-    out["smoke"] = smoke;
-    out["grass_smoke"] = grass_smoke;
-    out["sand_smoke"] = sand_smoke;
-    out["sparkles"] = sparkles;
-    out["sand_farg"] = {sand_farg.r, sand_farg.g, sand_farg.b};
-    out["gras2_farg"] = {gras2_farg.r, gras2_farg.g, gras2_farg.b};
 }
 
 }  // namespace sr

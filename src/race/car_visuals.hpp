@@ -4,8 +4,8 @@
 // marker, the culling of distant scenery at the highest graphics level, the car's drawing and the
 // values the motion blur reads.
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 
+#include "engine/field_list.hpp"
 #include "engine/particles.hpp"
 #include "platform/audio.hpp"
 #include "platform/color.hpp"
@@ -39,7 +39,9 @@ struct CarVisuals {
     bool free_camera_seen = false;
     bool motion_blur_seen = false;
 
-    void dump_visuals(nlohmann::json& out) const;
+    SR_FIELDS(skugg_height, skugga, motor_ljud, sound_bil, car_sound, camera_created, zoomen,
+              update, blurlevel, bil_partsystem, gnistor, smoke, grass_smoke, sand_smoke, sparkles,
+              sand_farg, gras2_farg)
 };
 
 // One step after creation: the car's particle system and types (made at the latest here; the

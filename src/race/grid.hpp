@@ -4,6 +4,7 @@
 // offers, filled across the lanes first.
 #include <array>
 
+#include "engine/field_list.hpp"
 #include "track/track_constants.hpp"
 
 namespace sr {
@@ -21,6 +22,7 @@ struct GridSpot {
     int slot = SPAR_LEFT;
     double point = START_LINE_POS;
     bool operator==(const GridSpot&) const = default;
+    SR_FIELDS(lane, piece, slot, point)
 };
 using GridSpots = std::array<GridSpot, GRID_SPOTS>;
 

@@ -56,9 +56,7 @@ void obj_blur::on_draw_screen() {
 }
 
 void obj_blur::dump_fields(nlohmann::json& out) const {
-    out["resolution_w"] = resolution_w;
-    out["resolution_h"] = resolution_h;
-    out["image"] = image.id();
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -8,6 +8,7 @@
 // the cup result; otherwise it ends with the play room.
 #include <string_view>
 
+#include "engine/field_list.hpp"
 #include "race/blur_image.hpp"
 #include "race/race_instance.hpp"
 
@@ -30,6 +31,7 @@ class obj_blur : public Kind<obj_blur, RaceInstance> {
     void on_destroy() override;
     void on_draw_screen() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(resolution_w, resolution_h, image)
 
   private:
     ShaderId horizontal_ = -1, vertical_ = -1;

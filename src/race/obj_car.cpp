@@ -120,54 +120,11 @@ void obj_car::message_opened(bool sound_on) {
 }
 
 void obj_car::dump_fields(nlohmann::json& out) const {
-    out["bana"] = bana;
-    out["bit"] = bit;
-    out["spar"] = spar;
-    out["ps_movd"] = ps_movd;
-    out["lap"] = lap;
-    out["Player"] = Player;
-    out["Ai"] = Ai;
-    out["networkcar"] = networkcar;
-    out["bil_nummrering"] = bil_nummrering;
-    out["spelar_namn"] = spelar_namn;
-    out["spar_prev"] = spar_prev;
-    out["topspeed"] = topspeed;
-    out["ax"] = ax;
-    out["brake"] = brake;
-    out["grip"] = grip;
-    out["hastighet"] = hastighet;
-    out["gas"] = gas;
-    out["gasar"] = gasar;
-    out["slide"] = slide;
-    out["rail_slide"] = rail_slide;
-    out["slingshot"] = slingshot;
-    out["slingforce"] = slingforce;
-    out["rails"] = rails;
-    out["vilket_spar"] = vilket_spar;
-    out["turn_maxh"] = turn_maxh;
-    out["temp_angle"] = temp_angle;
-    out["p"] = p;
-    out["byt"] = byt;
-    out["last_lap"] = last_lap;
-    out["finish"] = finish;
-    out["finish_resulted"] = finish_resulted;
-    out["crash"] = crash;
-    out["invincible"] = invincible;
-    out["stilla"] = stilla;
-    out["car_packet_nr"] = car_packet_nr;
-    out["slow_packets"] = slow_packets;
-    out["nopacket"] = nopacket;
-    out["x_ahead"] = x_ahead;
-    out["y_ahead"] = y_ahead;
-    out["x_framot"] = x_framot;
-    out["y_framot"] = y_framot;
-    out["bit_framot"] = bit_framot;
-    out["spar_framot"] = spar_framot;
-    out["bana_framot"] = bana_framot;
-    out["temp_speed"] = temp_speed;
-    dump_crash(out);
-    dump_visuals(out);
-    dump_ai(out);
+    write_fields(out, *this);
+    // The parts of the car list their own fields.
+    write_fields(out, static_cast<const CarCrash&>(*this));
+    write_fields(out, static_cast<const CarVisuals&>(*this));
+    write_fields(out, static_cast<const CarAi&>(*this));
 }
 
 }  // namespace sr

@@ -43,6 +43,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/field_list.hpp"
 #include "game/message_held.hpp"
 #include "race/car_ai.hpp"
 #include "race/car_crash.hpp"
@@ -132,6 +133,12 @@ class obj_car : public Kind<obj_car, RaceInstance>,
     void on_key_pressed(KeyPress& k) override;
     void on_key_released(Key k) override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(bana, bit, spar, ps_movd, lap, Player, Ai, networkcar, bil_nummrering, spelar_namn,
+              spar_prev, topspeed, ax, brake, grip, hastighet, gas, gasar, slide, rail_slide,
+              slingshot, slingforce, rails, vilket_spar, turn_maxh, temp_angle, p, byt, last_lap,
+              finish, finish_resulted, crash, invincible, stilla, car_packet_nr, slow_packets,
+              nopacket, x_ahead, y_ahead, x_framot, y_framot, bit_framot, spar_framot, bana_framot,
+              temp_speed)
 
   protected:
     // The message box: a car's crash state decides whether its stored flight speed is still good.

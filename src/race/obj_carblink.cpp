@@ -36,8 +36,7 @@ void obj_carblink::on_draw() {
 }
 
 void obj_carblink::dump_fields(nlohmann::json& out) const {
-    out["alfa"] = alfa;
-    out["step"] = step;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

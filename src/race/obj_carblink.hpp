@@ -2,6 +2,7 @@
 // obj_carblink: the start marker of the player's car, made one step after the car outside the
 // editor. It stays where it was made, turned to the car's heading, and pulses four times (eleven
 // steps up, eleven down) before it removes itself, about as long as the start lights take.
+#include "engine/field_list.hpp"
 #include "race/race_instance.hpp"
 
 namespace sr {
@@ -21,6 +22,7 @@ class obj_carblink : public Kind<obj_carblink, RaceInstance> {
     void on_step() override;
     void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(alfa, step)
 };
 
 }  // namespace sr

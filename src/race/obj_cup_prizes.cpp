@@ -10,9 +10,7 @@ void obj_cup_prizes::on_create() {
 }
 
 void obj_cup_prizes::dump_fields(nlohmann::json& out) const {
-    out["cars"] = cars;
-    out["cups"] = cups;
-    out["class_level"] = class_level;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

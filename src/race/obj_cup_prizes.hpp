@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/field_list.hpp"
 #include "race/race_instance.hpp"
 
 namespace sr {
@@ -21,6 +22,7 @@ class obj_cup_prizes : public Kind<obj_cup_prizes, RaceInstance> {
 
     void on_create() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(cars, cups, class_level)
 };
 
 }  // namespace sr

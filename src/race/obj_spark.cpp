@@ -63,7 +63,7 @@ void obj_spark::on_step() {
 }
 
 void obj_spark::dump_fields(nlohmann::json& out) const {
-    out["parent"] = parent;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

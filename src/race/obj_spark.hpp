@@ -3,6 +3,7 @@
 // eight) at the car's position and angle, opacity 0.6, with 5 sparkles into the car's particle
 // system behind the car when it is made and 5 more one step later. Made by a car accelerating
 // hard and by the spark kick of a crash.
+#include "engine/field_list.hpp"
 #include "race/race_instance.hpp"
 
 namespace sr {
@@ -26,6 +27,7 @@ class obj_spark : public Kind<obj_spark, RaceInstance> {
     void on_timer(int n) override;
     void on_step() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(parent)
 
   private:
     void sparkles();

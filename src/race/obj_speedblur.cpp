@@ -95,7 +95,7 @@ void obj_speedblur::draw_sharp(const obj_car& car) {
 }
 
 void obj_speedblur::dump_fields(nlohmann::json& out) const {
-    out["image"] = image.id();
+    write_fields(out, *this);
     out["image_size"] = SPEEDBLUR_SIZE;
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "engine/field_list.hpp"
 #include "race/blur_image.hpp"
 #include "race/car_visuals_constants.hpp"
 #include "race/race_instance.hpp"
@@ -36,6 +37,7 @@ class obj_speedblur : public Kind<obj_speedblur, RaceInstance> {
     void on_destroy() override;
     void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(image)
 
   private:
     // A car class picture and its brake-light overlay (NO_SPRITE for none), looked up once.

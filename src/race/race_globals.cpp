@@ -4,11 +4,11 @@
 
 namespace sr {
 
+// Every global of the block is in its list, so none drops out of the dump.
+static_assert(lists_every_field<RaceGlobals>());
+
 void RaceGlobals::dump(nlohmann::json& out) const {
-    out["GO"] = GO;
-    out["End"] = End;
-    out["P1_Finished"] = P1_Finished;
-    out["P1_Finish_pos"] = P1_Finish_pos;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -3,6 +3,8 @@
 // back to 0 when it is created; the cars and the finishing scripts raise them.
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/field_list.hpp"
+
 namespace sr {
 
 struct RaceGlobals {
@@ -12,6 +14,8 @@ struct RaceGlobals {
     int P1_Finish_pos = 0;  // the player's place, from 1; 0 while racing
 
     void dump(nlohmann::json& out) const;
+
+    SR_FIELDS(GO, End, P1_Finished, P1_Finish_pos)
 };
 
 }  // namespace sr

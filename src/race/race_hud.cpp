@@ -102,7 +102,11 @@ std::string hud_best_text(const Race_controller& rc) {
 
 int hud_lap_shown(const Race_controller& rc) {
     const obj_car* me = rc.player_car();
-    return me && me->lap > 0 ? me->lap : 1;
+    const int lap = me && me->lap > 0 ? me->lap : 1;
+    // Crossing the line at the end of the last lap counts one lap more; the display stops at the
+    // race's laps (a test drive has no lap count to stop at).
+    if (rc.test_drive()) return lap;
+    return std::min(lap, std::max(1, rc.g().antal_varv));
 }
 
 std::string hud_laps_total(const Race_controller& rc) {

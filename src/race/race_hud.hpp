@@ -25,7 +25,8 @@ inline constexpr std::string_view HUD_NO_LAPS = "/-";  // a test drive has no la
 // The clock line: the running time, or the last lap for 60 steps after a lap.
 std::string hud_clock_text(const Race_controller& rc);
 std::string hud_best_text(const Race_controller& rc);
-// The lap count shown: the player's car's lap, 1 while it is still 0 (or without a car).
+// The lap count shown: the player's car's lap, 1 while it is still 0 (or without a car), and at
+// most the race's laps (after the finish the car's own count is one more).
 int hud_lap_shown(const Race_controller& rc);
 // "/" and the laps of the race, or "/-" in a test drive.
 std::string hud_laps_total(const Race_controller& rc);

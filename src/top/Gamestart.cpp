@@ -1,5 +1,6 @@
 #include "top/Gamestart.hpp"
 
+#include "engine/field_list.hpp"
 #include "game/message_box.hpp"
 #include "game/profile_defaults.hpp"
 #include "game/save_files.hpp"
@@ -22,23 +23,6 @@ const std::string_view BACK_BUTTON_HINT =
     "All androids have one(at least a virtual)";
 
 namespace {
-
-// The track whose pictures the menus show until a track is chosen.
-constexpr std::string_view kStartTrack = "A3ring";
-
-void set_cup_placeholders(GameGlobals& g) {
-    RunningCup& cup = g.Running_Cup;
-    cup.track = {"Green Field", "Bunny-ring", "MiniPark", "Dungen"};
-    cup.nr = 0;
-    cup.tracknr = 1;
-    cup.car_class = BILSORT_RALLY;
-    cup.racers = 0;
-    cup.laps = {3, 3, 3, 3};
-    g.Price_list[PRICE_MONEY] = {100, 70, 50};
-    g.Price_list[PRICE_CARS] = {9, 8, 7};
-    g.Price_list[PRICE_CUP] = {1};
-    g.Price_list[PRICE_CLASS] = {1};
-}
 
 void set_driver_rows(GameGlobals& g) {
     for (int n = 0; n < MAX_RACERS; ++n) {
@@ -81,96 +65,62 @@ void Gamestart::on_create() {
 void Gamestart::on_game_start() {
     Game& game = this->game();
     Globals& g = this->g();
+    // The starting values are the blocks' own: each step takes its fields over from a fresh one.
+    const GameGlobals start{};
+    const TrackGlobals track_start{};
+    const NetGlobals net_start{};
 
     rt().seed_random();
-    g.PAUSE = 0;
-    g.x_size = 800;
-    g.y_size = 480;
-    g.partsystem = NO_PARTSYSTEM;
-    g.workingpath.clear();
-    g.filepath = "included\\";
-    g.track_ver.clear();
-    g.ReturnRoom = MENU_MAIN;
+    SR_ASSIGN_FIELDS(g, start, PAUSE);
+    SR_ASSIGN_FIELDS(g, start, x_size, y_size);
+    SR_ASSIGN_FIELDS(g, start, partsystem, workingpath, filepath, track_ver, ReturnRoom);
     rt().storage().make_dir("tracks");
+    // A save cut off in the last run (the game killed between its write and its rename) left its
+    // temporary file; the lists hide it, so it goes here or never.
+    for (std::string_view folder : {"data", "tracks"})
+        if (const int n = rt().storage().remove_temp_files(folder); n > 0)
+            game.log().line("start: removed " + std::to_string(n) +
+                            " temporary file(s) of a cut-off save from " + std::string(folder));
     rt().input().double_tap_is_right = false;
-    g.Networktype = NETWORKTYPE_OFFLINE;
-    g.create_Bserver = CREATE_BSERVER_NONE;
+    SR_ASSIGN_FIELDS(g, start, Networktype, create_Bserver);
 
     // Options: the defaults, then the settings file, then this launch counted and stored.
-    g.invert_controls = 1;
-    g.graphic_level = GRAPHICS_HIGH;
-    g.sound_on = 1;
-    g.show_controls = 1;
-    g.blur_enabled = 1;
-    g.accel_size = 0;
-    g.Show_Rate = 0;
+    SR_ASSIGN_FIELDS(g, start, invert_controls, graphic_level, sound_on, show_controls,
+                     blur_enabled, accel_size, Show_Rate);
     scr_ini_options_load(game);
     if (g.Show_Rate != SHOW_RATE_NEVER) ++g.Show_Rate;
     scr_ini_options_save(game);
 
-    g.prev_xview = 0;
-    g.prev_yview = 0;
-    g.Editor = 0;
-    g.BlurSpeed = 0;
-    g.BlurDir = 0;
-    g.gridspots = 4;
-    g.antal_racers = MAX_RACERS;
-    g.antal_varv = 3;
+    SR_ASSIGN_FIELDS(g, start, prev_xview, prev_yview, Editor, BlurSpeed, BlurDir, gridspots,
+                     antal_racers, antal_varv);
+    SR_ASSIGN_FIELDS(g, start, c_text, c_bla, c_mrkbla, c_mitbla);
 
-    g.c_text = rgb(38, 38, 38);
-    g.c_bla = rgb(53, 108, 177);
-    g.c_mrkbla = rgb(7, 24, 45);
-    g.c_mitbla = rgb(32, 69, 116);
+    scr_load_track_pictures(game, INCLUDED_FOLDER, START_TRACK);
 
-    scr_load_track_pictures(game, INCLUDED_FOLDER, kStartTrack);
-
-    g.OBJ_POSX.assign(1, 0);
-    g.OBJ_POSY.assign(1, 0);
-    g.OBJ_NR = 0;
-
-    g.Cup_info = {};
-    g.cup_nr = CUPNR_NONE;
-    g.Cup_active = 0;
-    g.grids = 0;
+    SR_ASSIGN_FIELDS(g, track_start, OBJ_POSX, OBJ_POSY, OBJ_NR);
+    SR_ASSIGN_FIELDS(g, start, Cup_info, cup_nr, Cup_active, grids);
 
     // The tables exist before the profile is read one step later: the read marks owned models.
     scr_setup_car(game);
     scr_setup_nascar(game);
     scr_setup_f1(game);
 
-    g.bil_sort = BILSORT_RALLY;
-    g.bil_nr = 0;
-    g.shop_bil_sort2 = "spr_car";
-    g.list = 1;
-
-    g.popup_type = POPUP_TYPE_MESSAGE;
-    g.popup_string.clear();
-    g.popup_answer.clear();
-    g.popup_id = POPUP_NONE;
+    SR_ASSIGN_FIELDS(g, start, bil_sort, bil_nr, shop_bil_sort2, list);
+    SR_ASSIGN_FIELDS(g, start, popup_type, popup_string, popup_answer, popup_id);
 
     reset_carsowned(g);
-    g.Money = START_MONEY;
-    g.Name = "Player";
-    g.Difficulty = DIFFICULTY_MEDIUM;
-    g.Cup_difficulty = DIFFICULTY_MEDIUM;
-    set_cup_placeholders(g);
+    SR_ASSIGN_FIELDS(g, start, Money, Name, Difficulty, Cup_difficulty);
+    SR_ASSIGN_FIELDS(g, start, Running_Cup, Price_list);
     for (std::size_t i = 0; i < DRIVER_FIRST_NAMES.size(); ++i)
         g.C_name[i] = std::string(DRIVER_FIRST_NAMES[i]);
     set_driver_rows(g);
     reset_unlocks(g);
     reset_best_results(g);
 
-    g.serverlist.clear();
-    g.servernames.clear();
-    g.serverpeople.clear();
-    g.servercar.clear();
-    g.serverport.clear();
-    g.broadcast_server = -1;
-    g.selected_track = std::string(kStartTrack);
-    g.Networkplay = 0;
-    g.NetDifficulty = DIFFICULTY_MEDIUM;
-    g.MyarrayPos = 0;
-    g.all_finished = 0;
+    SR_ASSIGN_FIELDS(g, net_start, serverlist, servernames, serverpeople, servercar, serverport,
+                     broadcast_server);
+    SR_ASSIGN_FIELDS(g, start, selected_track);
+    SR_ASSIGN_FIELDS(g, start, Networkplay, NetDifficulty, MyarrayPos, all_finished);
 
     copy_example_track(rt().storage());
 

@@ -4,9 +4,50 @@
 
 #include "engine/instance.hpp"
 #include "game/rooms.hpp"
+#include "platform/audio_model.hpp"
 #include "top/Gamestart.hpp"
 
 namespace sr {
+
+namespace {
+
+// The world view: the part of the room shown, its size (the camera's zoom: larger than
+// 800 x 480 shows more of the room), and how it follows.
+nlohmann::json view_json(const View& v) {
+    return {{"x", v.x},
+            {"y", v.y},
+            {"w", v.w},
+            {"h", v.h},
+            {"follow", v.follow},
+            {"hborder", v.hborder},
+            {"vborder", v.vborder},
+            {"hspeed", v.hspeed},
+            {"vspeed", v.vspeed}};
+}
+
+// What the sound holds: the master gain, the listener's place, and every emitter with its place,
+// gain, pitch and the gain it is heard at. Empty for an audio service without that state.
+nlohmann::json sound_json(const Audio& audio) {
+    nlohmann::json out = nlohmann::json::object();
+    const auto* model = dynamic_cast<const AudioModel*>(&audio);
+    if (!model) return out;
+    const ListenerState& l = model->listener();
+    out["master_gain"] = model->master_gain();
+    out["listener"] = {{"x", l.x}, {"y", l.y}, {"z", l.z}};
+    nlohmann::json emitters = nlohmann::json::array();
+    for (const auto& [id, e] : model->emitters())
+        emitters.push_back({{"id", id},
+                            {"x", e.x},
+                            {"y", e.y},
+                            {"z", e.z},
+                            {"gain", e.gain},
+                            {"pitch", e.pitch},
+                            {"heard_gain", model->emitter_heard_gain(id)}});
+    out["emitters"] = std::move(emitters);
+    return out;
+}
+
+}  // namespace
 
 void register_game_kinds(KindRegistry& kinds);
 void register_track_kinds(KindRegistry& kinds);
@@ -54,6 +95,8 @@ void Game::dump(nlohmann::json& out) const {
     out["step"] = world().step_number();
     out["room"] = world().room().name;
     out["globals"] = std::move(globals);
+    out["view"] = view_json(view());
+    out["sound"] = sound_json(audio());
     nlohmann::json list = nlohmann::json::array();
     for (Instance* p : world().all_instances()) {
         nlohmann::json o;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/real.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/passage.hpp"
 #include "track/track_game.hpp"
@@ -64,9 +63,12 @@ WalkEnd walk_track(const TrackGame& game, const CarTrackPlace& place, double d) 
             if (at.bit == 0) return end;
             at.bit = 0;
         } else {
+            // The point is the whole part of the distance left, as for the car's own point, so
+            // a walk of 1 always ends on the point after the car's; the row is passed once that
+            // whole part lies beyond its last point.
             const int n = points_of(*piece, at.spar);
-            if (!real_ge(s, n)) {
-                const double i = std::min<double>(n - 1, std::floor(s + REAL_TOLERANCE));
+            if (s < n) {
+                const double i = std::min<double>(n - 1, std::floor(s));
                 return point_of(*piece, at, static_cast<int>(i));
             }
             s = std::max(0.0, s - n);

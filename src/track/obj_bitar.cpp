@@ -108,29 +108,8 @@ void obj_bitar::on_destroy() {
 }
 
 void obj_bitar::dump_fields(nlohmann::json& out) const {
-    out["index"] = index;
-    out["way"] = way;
-    out["grad"] = grad;
-    out["t_dir"] = t_dir;
-    out["temp_x"] = temp_x;
-    out["temp_y"] = temp_y;
-    out["ril"] = ril;
-    out["antal_kerbs"] = antal_kerbs;
-    out["nbr"] = nbr;
-    out["xlength"] = xlength;
-    out["ylength"] = ylength;
-    out["doit"] = doit;
-    out["loaded"] = loaded;
-    out["par"] = par;
-    out["ost"] = ost;
-    out["ost2"] = ost2;
-    out["temp"] = temp;
+    write_fields(out, *this);
     out["draw"] = draw_ready;
-    nlohmann::json xs = nlohmann::json::array(), ys = nlohmann::json::array();
-    for (const auto& row : ptx) xs.push_back(row);
-    for (const auto& row : pty) ys.push_back(row);
-    out["ptx"] = std::move(xs);
-    out["pty"] = std::move(ys);
 }
 
 }  // namespace sr

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/field_list.hpp"
 #include "track/piece_geometry.hpp"
 #include "track/track_constants.hpp"
 #include "track/track_instance.hpp"
@@ -48,6 +49,8 @@ class obj_bitar : public Kind<obj_bitar, TrackInstance> {
     void on_timer(int n) override;
     void on_destroy() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(index, way, grad, t_dir, temp_x, temp_y, ril, antal_kerbs, nbr, xlength, ylength,
+              doit, loaded, par, ost, ost2, temp, ptx, pty)
 
   protected:
     // ---- hooks for the kinds ----

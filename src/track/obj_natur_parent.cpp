@@ -190,10 +190,7 @@ void obj_natur_parent::turn_into_tiles() {
 }
 
 void obj_natur_parent::dump_fields(nlohmann::json& out) const {
-    out["nr"] = nr;
-    out["height"] = height;
-    out["krockbar"] = krockbar;
-    out["skugga"] = skugga;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -5,6 +5,7 @@
 // takes the next serial number and the editor's rotation and frame for its kind. One step later it
 // casts its shadow at the high graphics level or, in a race at the medium and low levels, turns
 // into background tiles (recording where the solid ones stand) and goes.
+#include "engine/field_list.hpp"
 #include "track/track_instance.hpp"
 
 namespace sr {
@@ -30,6 +31,7 @@ class obj_natur_parent : public Kind<obj_natur_parent, TrackInstance> {
     void on_timer(int n) override;
     void on_destroy() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(nr, height, krockbar, skugga)
 
   private:
     void make_shadow();

@@ -96,8 +96,7 @@ void obj_par::on_timer(int n) {
 }
 
 void obj_par::dump_fields(nlohmann::json& out) const {
-    out["tabort"] = tabort;
-    out["piece"] = piece;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

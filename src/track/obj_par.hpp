@@ -4,6 +4,7 @@
 // notes any other piece it overlaps; one step later (its first timer) it notes whether its box
 // reaches outside the build area. The piece then reads the verdict (its second timer, which runs
 // after every first timer of the step) and destroys the probe.
+#include "engine/field_list.hpp"
 #include "track/track_instance.hpp"
 
 namespace sr {
@@ -26,6 +27,7 @@ class obj_par : public Kind<obj_par, TrackInstance> {
     void on_create() override;
     void on_timer(int n) override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(tabort, piece)
 
   private:
     // Overlap with a piece of the track (collision phase).

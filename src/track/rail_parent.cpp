@@ -102,18 +102,7 @@ void rail_parent::on_timer(int n) {
 }
 
 void rail_parent::dump_fields(nlohmann::json& out) const {
-    out["paj"] = paj;
-    out["reseting"] = reseting;
-    out["posX"] = posX;
-    out["posY"] = posY;
-    out["paja_x"] = paja_x;
-    out["paja_y"] = paja_y;
-    out["initVariables"] = initVariables;
-    out["img_ind"] = img_ind;
-    out["img_ang"] = img_ang;
-    out["xscale"] = xscale;
-    out["yscale"] = yscale;
-    out["raeck_bitar"] = raeck_bitar;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -4,6 +4,7 @@
 // tinted by the track's rail colour. A crashing car knocks it away (the car sets `paj`, the hit
 // point and the rail's speed and direction); the rail then sheds debris once, glides to a stop and
 // snaps back home 60 steps after its first knocked step.
+#include "engine/field_list.hpp"
 #include "engine/particles.hpp"
 #include "platform/color.hpp"
 #include "track/track_instance.hpp"
@@ -36,6 +37,8 @@ class rail_parent : public Kind<rail_parent, TrackInstance> {
     // Rails leave with the room without being destroyed: the debris type goes with them.
     void on_room_end() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(paj, reseting, posX, posY, paja_x, paja_y, initVariables, img_ind, img_ang, xscale,
+              yscale, raeck_bitar)
 
   private:
     void release_debris();

@@ -16,32 +16,11 @@ void TrackGlobals::clear_track_model() {
     lane_bitar.fill(0);
 }
 
+// Every global of the block is in its list, so none drops out of the dump.
+static_assert(lists_every_field<TrackGlobals>());
+
 void TrackGlobals::dump(nlohmann::json& out) const {
-    nlohmann::json lanes = nlohmann::json::array();
-    for (const auto& row : bi) lanes.push_back(row);
-    out["bi"] = std::move(lanes);
-    out["lane_bitar"] = lane_bitar;
-    out["nr_of_lanes"] = nr_of_lanes;
-    out["next_piece"] = next_piece;
-    out["next_piece_target"] = next_piece_target;
-    out["Loading"] = Loading;
-    out["ground"] = ground;
-    out["kerb_colour"] = kerb_colour;
-    out["rail_colour"] = rail_colour;
-    out["OBJ_POSX"] = OBJ_POSX;
-    out["OBJ_POSY"] = OBJ_POSY;
-    out["OBJ_NR"] = OBJ_NR;
-    out["lane"] = lane;
-    out["this_x"] = this_x;
-    out["this_y"] = this_y;
-    out["dir"] = dir;
-    out["kerbs"] = kerbs;
-    out["rail"] = rail;
-    out["xrest"] = xrest;
-    out["yrest"] = yrest;
-    out["natur_nr"] = natur_nr;
-    out["rotate"] = rotate;
-    out["build_grid"] = build_grid;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+#include "engine/field_list.hpp"
 #include "track/track_constants.hpp"
 
 namespace sr {
@@ -55,6 +56,11 @@ struct TrackGlobals {
     void clear_track_model();
 
     void dump(nlohmann::json& out) const;
+
+    SR_FIELDS(bi, lane_bitar, nr_of_lanes, next_piece, next_piece_target, Loading, ground,
+              kerb_colour, rail_colour, OBJ_POSX, OBJ_POSY, OBJ_NR,
+              // the track being built
+              lane, this_x, this_y, dir, kerbs, rail, xrest, yrest, natur_nr, rotate, build_grid)
 };
 
 }  // namespace sr

@@ -242,14 +242,7 @@ void Loadscreen::on_draw_screen() {
 }
 
 void Loadscreen::dump_fields(nlohmann::json& out) const {
-    out["race"] = race;
-    out["vald"] = vald;
-    out["Load_stage"] = Load_stage;
-    out["fade"] = fade;
-    out["fade2"] = fade2;
-    out["l_img"] = l_img;
-    out["slutfadeat"] = slutfadeat;
-    out["refused"] = refused;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

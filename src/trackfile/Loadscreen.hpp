@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/field_list.hpp"
 #include "trackfile/trackfile_instance.hpp"
 
 namespace sr {
@@ -65,6 +66,7 @@ class Loadscreen : public Kind<Loadscreen, TrackfileInstance> {
     void on_step() override;
     void on_draw_screen() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(race, vald, Load_stage, fade, fade2, l_img, slutfadeat, refused)
 
   private:
     void read_track();

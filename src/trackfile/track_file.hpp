@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/rooms.hpp"
 #include "track/track_constants.hpp"
 #include "trackfile/track_names.hpp"
 
@@ -48,6 +49,10 @@ inline constexpr int MAX_LANE_PIECES = 4096;
 inline constexpr int MAX_SCENERY_OBJECTS = 8192;
 // The reader reads at most this many bytes of a file (a track at both limits stays far below).
 inline constexpr std::size_t MAX_TRACK_FILE_BYTES = 32u << 20;
+// A position or offset further from 0 than this on either axis is refused: four widths of the
+// play room (4992 x 3008 px), where no track laid in the room comes near, while every test the
+// race makes on the pieces, their rails and the scenery still counts in whole pixels.
+inline constexpr double MAX_TRACK_COORDINATE = 4 * PLAY_ROOM_WIDTH;  // 19968
 
 // ---- layout ----
 

@@ -145,6 +145,12 @@ class Parser {
                         std::to_string(static_cast<int>(hi)));
         return true;
     }
+    bool coordinate(double& v, std::string_view what) {
+        if (!number(v, what)) return false;
+        if (std::fabs(v) > MAX_TRACK_COORDINATE)
+            return fail(std::string(what) + " lies far outside the room");
+        return true;
+    }
     bool heading(double& v, std::string_view what) {
         if (!number(v, what)) return false;
         if (heading_number(v) < 0) return fail(std::string(what) + " is not one of the headings");
@@ -161,10 +167,11 @@ class Parser {
         return whole(c.nr_of_lanes, 1, MAX_LANES, "the lane count") &&
                whole(c.rail_colour, 0, 3, "the guard-rail colour") &&
                whole(c.kerb_colour, 0, 3, "the kerb colour") &&
-               whole(c.ground, 0, 3, "the ground") && number(c.this_x, "the open end's x") &&
-               number(c.this_y, "the open end's y") && heading(c.dir, "the open end's heading") &&
-               number(c.temp_x, "the newest piece's x offset") &&
-               number(c.temp_y, "the newest piece's y offset") &&
+               whole(c.ground, 0, 3, "the ground") && coordinate(c.this_x, "the open end's x") &&
+               coordinate(c.this_y, "the open end's y") &&
+               heading(c.dir, "the open end's heading") &&
+               coordinate(c.temp_x, "the newest piece's x offset") &&
+               coordinate(c.temp_y, "the newest piece's y offset") &&
                whole(c.lane, 0, c.nr_of_lanes - 1, "the current lane") &&
                whole(c.course_done, 0, 1, "the complete flag") &&
                whole(c.gridspots, 1, MAX_RACERS, "the grid spots");
@@ -189,7 +196,7 @@ class Parser {
         if (!kind) return fail("\"" + r.kind + "\" is not a piece");
         r.code = kind->code;
         if (b == 0 && r.code != PIECE_GRID1) return fail("piece 0 of a lane is not obj_grid1");
-        if (!number(r.x, "a piece's x") || !number(r.y, "a piece's y") ||
+        if (!coordinate(r.x, "a piece's x") || !coordinate(r.y, "a piece's y") ||
             !number(r.image_angle, "a piece's rotation"))
             return false;
         if (r.code == PIECE_TURN1) {
@@ -207,7 +214,8 @@ class Parser {
         if (!heading(r.grad, "a piece's entry heading") ||
             !whole(r.ril, 0, 1, "a piece's guard-rail flag") ||
             !heading(r.t_dir, "a piece's exit heading") ||
-            !number(r.temp_x, "a piece's x offset") || !number(r.temp_y, "a piece's y offset") ||
+            !coordinate(r.temp_x, "a piece's x offset") ||
+            !coordinate(r.temp_y, "a piece's y offset") ||
             !whole(r.antal_kerbs, KERBS_NONE, KERBS_BOTH, "a piece's kerbs"))
             return false;
         switch (kind->extra) {
@@ -271,7 +279,7 @@ class Parser {
         const SceneryInfo* info = scenery_info(s.kind);
         if (!info) return fail("\"" + s.kind + "\" is not scenery");
         const PictureLimits::Scenery lim = limits_.scenery(*info);
-        if (!number(s.x, "a scenery object's x") || !number(s.y, "a scenery object's y") ||
+        if (!coordinate(s.x, "a scenery object's x") || !coordinate(s.y, "a scenery object's y") ||
             !number(s.image_angle, "a scenery object's rotation"))
             return false;
         if (info->column == TileColumn::ByAngle && !tile_angle(s.image_angle, lim.cells))

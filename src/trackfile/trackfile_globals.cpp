@@ -4,9 +4,11 @@
 
 namespace sr {
 
+// Every global of the block is in its list, so none drops out of the dump.
+static_assert(lists_every_field<TrackfileGlobals>());
+
 void TrackfileGlobals::dump(nlohmann::json& out) const {
-    out["activepath"] = activepath;
-    out["loaded_map"] = loaded_map;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

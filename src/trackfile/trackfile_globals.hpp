@@ -5,6 +5,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include "engine/field_list.hpp"
+
 namespace sr {
 
 struct TrackfileGlobals {
@@ -16,6 +18,8 @@ struct TrackfileGlobals {
     std::string loaded_map;
 
     void dump(nlohmann::json& out) const;
+
+    SR_FIELDS(activepath, loaded_map)
 };
 
 }  // namespace sr

@@ -16,6 +16,7 @@
 #include "game/save_files.hpp"
 #include "platform/ini_file.hpp"
 #include "support/headless_game.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_files.hpp"
 #include "top/Gamestart.hpp"
 
@@ -57,11 +58,6 @@ std::vector<std::pair<std::string, std::string>> settings_lines(const fs::path& 
 // again.
 class Launches : public ::testing::Test {
   protected:
-    void SetUp() override { dir = make_temp_dir("launch"); }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     fs::path storage() const { return dir / "storage"; }
     // Runs the game for a few steps; returns its dump.
     json launch(const std::string& os = "linux") {
@@ -83,7 +79,8 @@ class Launches : public ::testing::Test {
             if (i["kind"] == "obj_message") return true;
         return false;
     }
-    fs::path dir;
+    ScratchDir scratch{"launch"};
+    const fs::path dir = scratch.path();
 };
 
 TEST_F(Launches, TheFirstWritesTheSettingsAndCopiesTheExampleTrack) {
@@ -281,6 +278,24 @@ TEST_F(GameStart, OneStepLaterMakesTheMenuThenReadsTheProfile) {
     EXPECT_EQ(hg.world().count<Meny_controller>(), 1u);
 }
 
+TEST_F(GameStart, RemovesTheTemporaryFilesOfSavesCutOffInTheLastRun) {
+    const fs::path data = hg.storage_dir() / "data", tracks = hg.storage_dir() / "tracks";
+    const std::vector<fs::path> stale = {data / ".savedata.ini.tmp-0123abcd",
+                                         tracks / ".mine.map.tmp-89abcdef",
+                                         tracks / ".mine.png.tmp-00ff00ff.png"};
+    for (const fs::path& p : stale) put(p, "[Player]\nMoney=1\n");
+    // A player's own files of names alike, and a folder of the temporary naming rule.
+    const std::vector<fs::path> kept = {tracks / "mine.tmp-0123abcd.map", tracks / ".hidden.map",
+                                        tracks / ".mine.map.tmp-0123ABCD",
+                                        tracks / "mine.map.tmp-0123abcd", data / ".x.tmp-0123abc"};
+    for (const fs::path& p : kept) put(p, "mine\n");
+    fs::create_directories(tracks / ".dir.tmp-0123abcd");
+    hg.start();
+    for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : kept) EXPECT_EQ(slurp(p), "mine\n") << p;
+    EXPECT_TRUE(fs::is_directory(tracks / ".dir.tmp-0123abcd"));
+}
+
 TEST_F(GameStart, EveryReturnToTheMenuMakesANewMenuAndReadsTheProfileAgain) {
     hg.run(2);
     const std::string settings = slurp(hg.storage_dir() / "data" / "settings.ini");
@@ -343,7 +358,8 @@ TEST_F(GameStartOnAndroid, BackClosesTheHintWithoutReachingTheMenu) {
 // Game start with shipped data of the test's own: the start track's pictures and an example
 // track with a file missing.
 TEST(GameStartWithShippedData, LoadsTheStartTrackPicturesAndCopiesWhatExists) {
-    const fs::path root = make_temp_dir("shipped");
+    const ScratchDir scratch("shipped");
+    const fs::path& root = scratch.path();
     const fs::path shipped = root / "shipped";
     fs::create_directories(shipped / "included");
     fs::copy_file(data_dir() / "copy" / "bubble.png", shipped / "included" / "a3ring.png");
@@ -372,8 +388,6 @@ TEST(GameStartWithShippedData, LoadsTheStartTrackPicturesAndCopiesWhatExists) {
         EXPECT_TRUE(fs::exists(root / "storage" / "tracks" / "bubble_map.png"));
         EXPECT_FALSE(fs::exists(root / "storage" / "tracks" / "bubble.png"));
     }
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 }  // namespace

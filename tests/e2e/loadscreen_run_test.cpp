@@ -14,6 +14,7 @@
 #include "game/rooms.hpp"
 #include "platform/headless/headless_input.hpp"
 #include "support/headless_game.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_files.hpp"
 #include "trackfile/Loadscreen.hpp"
 
@@ -50,11 +51,6 @@ int count_of(const json& dump, std::string_view kind) {
 
 class LoadscreenRun : public ::testing::Test {
   protected:
-    void SetUp() override { dir = make_temp_dir("loadrun"); }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     int run(const std::vector<std::string>& args, std::string* err = nullptr) {
         std::string cmd = quoted(std::string(SLOTRACE_BINARY_DIR) + "/slotrace-run");
         for (const std::string& a : args) cmd += " " + quoted(a);
@@ -83,7 +79,8 @@ class LoadscreenRun : public ::testing::Test {
     static bool has(const std::vector<std::string>& texts, std::string_view text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-    fs::path dir;
+    ScratchDir scratch{"loadrun"};
+    const fs::path dir = scratch.path();
 };
 
 // The runner opens the track after its first step: the play room comes at the end of step 2, so
@@ -153,7 +150,8 @@ TEST_F(LoadscreenRun, TrackOptionsThatNameNoTrackAreRefused) {
 // A shipped track opened under its display name and under its stored name reaches the same three
 // files of `included`, in a game whose installed folders are a test folder.
 TEST(LoadscreenShipped, BothNameFormsReachTheSameFiles) {
-    const fs::path dir = make_temp_dir("shipped");
+    const ScratchDir scratch("shipped");
+    const fs::path& dir = scratch.path();
     fs::create_directories(dir / "included");
     fs::create_directories(dir / "copy");
     const fs::path example = data_dir() / "copy";
@@ -194,8 +192,6 @@ TEST(LoadscreenShipped, BothNameFormsReachTheSameFiles) {
         EXPECT_EQ(game.world().room().name, ROOM_PLAY);
         game.end();
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "menu/menu_layout.hpp"
 #include "menu/name_entry.hpp"
 #include "support/headless_game.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_files.hpp"
 
 namespace sr::test {
@@ -29,11 +30,6 @@ using json = nlohmann::json;
 // One storage folder that outlives the launches of a test.
 class MenuRun : public ::testing::Test {
   protected:
-    MenuRun() : dir_(make_temp_dir("menurun")) {}
-    ~MenuRun() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     fs::path storage() const { return dir_ / "storage"; }
 
     // A launch of the runner with a script; the dump after its last step, and the texts its
@@ -90,7 +86,8 @@ class MenuRun : public ::testing::Test {
         settle(hg);
     }
 
-    fs::path dir_;
+    ScratchDir scratch{"menurun"};
+    const fs::path dir_ = scratch.path();
 };
 
 TEST_F(MenuRun, TheOptionsChangedStaySetAtTheNextLaunch) {

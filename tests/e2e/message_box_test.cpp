@@ -3,6 +3,10 @@
 // motion it holds while it is open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "game/message_box.hpp"
 #include "game/message_held.hpp"
 #include "game/obj_message.hpp"
@@ -239,6 +243,60 @@ TEST_F(MessageBox, DrawsItsTextAndButtonsInTheMiddleOfTheScreen) {
     EXPECT_EQ(buttons[0].x, 310);
     EXPECT_EQ(buttons[1].x, 490);
     EXPECT_EQ(buttons[1].y, 280);
+}
+
+TEST_F(MessageBox, DimsWhatLiesBehindItAndMarksTheYesThatDestroys) {
+    struct Case {
+        const char* what;
+        int type, id;
+        std::vector<int> looks;  // of its buttons, left to right
+    } cases[] = {
+        {"a message", POPUP_TYPE_MESSAGE, POPUP_NONE, {MESSAGE_BUTTON_NORMAL}},
+        {"reset the profile",
+         POPUP_TYPE_QUESTION,
+         POPUP_RESET_PROFILE,
+         {MESSAGE_BUTTON_DANGER, MESSAGE_BUTTON_NORMAL}},
+        {"delete a track",
+         POPUP_TYPE_QUESTION,
+         POPUP_DELETE_TRACK,
+         {MESSAGE_BUTTON_DANGER, MESSAGE_BUTTON_NORMAL}},
+        {"quit the race",
+         POPUP_TYPE_QUESTION,
+         POPUP_QUIT_RACE,
+         {MESSAGE_BUTTON_NORMAL, MESSAGE_BUTTON_NORMAL}},
+        {"quit the editor",
+         POPUP_TYPE_QUESTION,
+         POPUP_QUIT_EDITOR,
+         {MESSAGE_BUTTON_NORMAL, MESSAGE_BUTTON_NORMAL}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.type == POPUP_TYPE_MESSAGE)
+            show_mymessage(hg.game(), "Hello");
+        else
+            show_myquestion(hg.game(), "Sure?", c.id);
+        hg.run(1);
+        std::vector<int> looks;
+        for (const DrawRecord& b : hg.renderer().sprites_named("spr_message_box"))
+            looks.push_back(b.frame);
+        EXPECT_EQ(looks, c.looks);
+        // Black over the whole screen at half opacity, drawn right before the box.
+        const auto& frame = hg.renderer().last_frame();
+        const auto back = std::find_if(frame.begin(), frame.end(), [](const DrawRecord& r) {
+            return r.sprite_name == "spr_message";
+        });
+        ASSERT_NE(back, frame.end());
+        ASSERT_NE(back, frame.begin());
+        const DrawRecord& dim = *(back - 1);
+        EXPECT_EQ(dim.kind, DrawKind::Rect);
+        EXPECT_EQ(dim.pass, DrawPass::Screen);
+        EXPECT_EQ(dim.color, C_BLACK);
+        EXPECT_DOUBLE_EQ(dim.alpha, MESSAGE_DIM_ALPHA);
+        EXPECT_EQ(std::make_pair(dim.x, dim.y), std::make_pair(0.0, 0.0));
+        EXPECT_EQ(std::make_pair(dim.x2, dim.y2), std::make_pair(800.0, 480.0));
+        close_mymessage(hg.game());
+        hg.run(1);
+    }
 }
 
 TEST_F(MessageBox, HoldsFreeMotionWhileOpenAndGivesItBack) {

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "race/car_visuals_constants.hpp"
 #include "race/race_constants.hpp"
 #include "support/headless_game.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_files.hpp"
 
 namespace sr::test {
@@ -38,12 +41,6 @@ struct Moment {
 
 class RaceRun : public ::testing::Test {
   protected:
-    void SetUp() override { dir = make_temp_dir("racerun"); }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
     // Runs the runner on the track with the throttle finger at screen y from step `from` on, and
     // dumps at the given steps; the moments read from the dumps, by step.
     std::map<int, Moment> race(double throttle_y, const std::vector<int>& dumps, int steps) {
@@ -112,7 +109,8 @@ class RaceRun : public ::testing::Test {
         return screen_log_texts(dir / "screen.jsonl");
     }
 
-    fs::path dir;
+    ScratchDir scratch{"racerun"};
+    const fs::path dir = scratch.path();
 };
 
 std::vector<int> every(int from, int to, int by) {
@@ -189,18 +187,78 @@ TEST_F(RaceRun, ASteadyPartThrottleCompletesTheLapsAndFinishes) {
         in_lap_line = lap_line;
     }
     EXPECT_EQ(lap_lines, LAPS);
-    // The last frame the race's display shows (the results cover it later) holds the finished race.
+    // The lap count ("Lap", the lap, "/3") never goes past the race's laps, not even in the steps
+    // after the finish line, when the car's own count is one more.
     const std::string of_laps = "/" + std::to_string(LAPS);
+    for (std::size_t s = 0; s < texts.size(); ++s) {
+        const auto& f = texts[s];
+        const auto lap = std::find(f.begin(), f.end(), "Lap");
+        if (lap == f.end() || lap + 2 >= f.end() || *(lap + 2) != of_laps) continue;
+        EXPECT_LE(std::stoi(*(lap + 1)), LAPS) << "step " << s;
+    }
+    // The last frame the race's display shows (the results cover it later) holds the finished
+    // race: its last lap.
     auto shown = std::find_if(texts.rbegin(), texts.rend(), [&](const std::vector<std::string>& f) {
         return std::find(f.begin(), f.end(), of_laps) != f.end();
     });
     ASSERT_NE(shown, texts.rend()) << "the lap count was never shown";
     const auto& last = *shown;
-    EXPECT_NE(std::find(last.begin(), last.end(), std::to_string(LAPS + 1)), last.end());
+    const auto lap = std::find(last.begin(), last.end(), "Lap");
+    ASSERT_TRUE(lap != last.end() && lap + 1 != last.end());
+    EXPECT_EQ(*(lap + 1), std::to_string(LAPS));
     bool best = false;
     for (const std::string& t : last)
         best = best || (t.rfind("Best ", 0) == 0 && t != "Best 0:00.00");
     EXPECT_TRUE(best);
+}
+
+// Under way, fully zoomed out, the dump's view is the zoomed camera on the player's car and its
+// sound holds the car's engine at the gain and pitch of its speed, heard from the view's centre.
+TEST_F(RaceRun, TheDumpHoldsTheViewAndTheEngineSound) {
+    const int step = 400;
+    race(397, {step}, step);
+    const json d = json::parse(slurp(dir / ("d" + std::to_string(step) + ".json")), nullptr, false);
+    ASSERT_TRUE(d.is_object());
+    ASSERT_TRUE(d.contains("view") && d.contains("sound"));
+    const json* car = nullptr;
+    for (const json& inst : d["instances"])
+        if (inst["kind"] == "obj_car" && inst["fields"]["Player"] == 1) car = &inst;
+    ASSERT_NE(car, nullptr);
+    const json& f = (*car)["fields"];
+    ASSERT_EQ(f["crash"], CRASH_ON_TRACK);
+    ASSERT_EQ(f["zoomen"], ZOOM_MAX);
+    const double speed = f["hastighet"];
+    ASSERT_GT(speed, 1);
+
+    const json& view = d["view"];
+    EXPECT_EQ(view["w"], VIEW_BASE_W + ZOOM_STEP_W * (ZOOM_MAX - 1));
+    EXPECT_EQ(view["h"], VIEW_BASE_H + ZOOM_STEP_H * (ZOOM_MAX - 1));
+    const double cx = view["x"].get<double>() + view["w"].get<double>() / 2;
+    const double cy = view["y"].get<double>() + view["h"].get<double>() / 2;
+    EXPECT_LT(std::hypot(cx - (*car)["x"].get<double>(), cy - (*car)["y"].get<double>()), 300);
+
+    const json& sound = d["sound"];
+    EXPECT_EQ(sound["master_gain"], 1);
+    EXPECT_DOUBLE_EQ(sound["listener"]["x"].get<double>(), cx);
+    EXPECT_DOUBLE_EQ(sound["listener"]["y"].get<double>(), cy);
+    int cars = 0;
+    for (const json& inst : d["instances"]) cars += inst["kind"] == "obj_car" ? 1 : 0;
+    ASSERT_EQ(sound["emitters"].size(), static_cast<std::size_t>(cars));  // one engine a car
+    const json* engine = nullptr;
+    for (const json& e : sound["emitters"])
+        if (e["id"] == f["sound_bil"]) engine = &e;
+    ASSERT_NE(engine, nullptr);
+    EXPECT_DOUBLE_EQ((*engine)["x"].get<double>(), (*car)["x"].get<double>());
+    EXPECT_DOUBLE_EQ((*engine)["y"].get<double>(), (*car)["y"].get<double>());
+    // Gain and pitch tell the same speed: the car's at its sound update, which a bump from
+    // another car later in the step may still have lowered a little.
+    const double by_gain = (*engine)["gain"].get<double>() * ENGINE_GAIN_SPEED;
+    const double by_pitch =
+        ((*engine)["pitch"].get<double>() - ENGINE_PITCH_BASE) * ENGINE_PITCH_SPEED;
+    ASSERT_LT(by_gain, ENGINE_GAIN_SPEED);
+    EXPECT_NEAR(by_gain, by_pitch, 1e-9);
+    EXPECT_NEAR(by_gain, speed, 1.5);
+    EXPECT_GT((*engine)["heard_gain"].get<double>(), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_input.hpp"
 #include "platform/headless/headless_script.hpp"
 #include "support/headless_game.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_files.hpp"
 
 namespace sr::test {
@@ -172,11 +173,6 @@ struct RunResult {
 
 class RunnerProgram : public ::testing::Test {
   protected:
-    void SetUp() override { dir = make_temp_dir("runner"); }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
     RunResult run(const std::vector<std::string>& args) {
         std::string cmd = quoted(std::string(SLOTRACE_BINARY_DIR) + "/slotrace-run");
         for (const std::string& a : args) cmd += " " + quoted(a);
@@ -196,7 +192,8 @@ class RunnerProgram : public ::testing::Test {
     static json read_json(const fs::path& p) {
         return json::parse(slurp(p), nullptr, /*allow_exceptions=*/false);
     }
-    fs::path dir;
+    ScratchDir scratch{"runner"};
+    const fs::path dir = scratch.path();
 };
 
 TEST_F(RunnerProgram, PlaysAScriptAndWritesDumpAndScreenLog) {
@@ -240,6 +237,29 @@ TEST_F(RunnerProgram, PlaysAScriptAndWritesDumpAndScreenLog) {
         EXPECT_EQ(j["room"], "Menyrum");
     }
     EXPECT_EQ(steps, 40);
+}
+
+// Each file is written beside its target and renamed over it: a second name of the old file
+// (a hard link) still holds the old bytes, and no temporary file is left.
+TEST_F(RunnerProgram, DumpsAndTheScreenLogReplaceTheirFilesWhole) {
+    const fs::path out = dir / "out";
+    const char* names[] = {"end.json", "at3.json", "screen.jsonl"};
+    for (const char* name : names) {
+        write_file(out / name, "old\n");
+        fs::create_hard_link(out / name, dir / (std::string("old-") + name));
+    }
+    const fs::path s = script("3 dump " + (out / "at3.json").string() + "\n");
+    const RunResult r =
+        run({"--steps", "5", "--script", s.string(), "--dump", (out / "end.json").string(),
+             "--screen-log", (out / "screen.jsonl").string()});
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* name : names) {
+        EXPECT_TRUE(slurp(dir / (std::string("old-") + name)) == "old\n") << name;
+        EXPECT_TRUE(slurp(out / name) != "old\n") << name;
+    }
+    EXPECT_EQ(read_json(out / "at3.json")["step"], 3);
+    EXPECT_EQ(screen_log_texts(out / "screen.jsonl").size(), 5u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 3);
 }
 
 TEST_F(RunnerProgram, TheSameSeedAndScriptGiveTheSameRun) {

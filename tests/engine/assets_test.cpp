@@ -11,6 +11,7 @@
 
 #include "engine/fake_platform.hpp"
 #include "platform/assets.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace sr::test {
 namespace {
@@ -112,11 +113,8 @@ TEST(ShippedAssets, ParticleShapesAreWhiteCentredAndMaskless) {
 
 class Manifest : public ::testing::Test {
   protected:
-    fs::path dir = temp_dir("assets");
-    ~Manifest() override {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    ScratchDir scratch{"assets"};
+    const fs::path dir = scratch.path();
     // A picture from rows of '#' (opaque white) and '.' (clear).
     void picture(const std::string& file, const std::vector<std::string>& rows) {
         sf::Image img;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine/collision.hpp"
 #include "engine/fake_platform.hpp"
@@ -251,6 +252,32 @@ TEST_F(Shapes, CirclesMeetTurnedShapesExactlyWhereAPixelCentreIsShared) {
                 }
     EXPECT_GT(met, 200);
     EXPECT_GT(missed, 200);
+}
+
+// Shapes thrown beyond all reach by a position or a scale (what a hostile file could ask for)
+// meet nothing, and are tested without a pixel walk that counters cannot hold.
+TEST_F(Shapes, ShapesBeyondAllReachMeetNothing) {
+    for (double at : {1e19, -5e18, 1e300, std::numeric_limits<double>::infinity(),
+                      std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(at);
+        Thing& a = thing(ell, at, at);
+        Thing& b = thing(ell, at, at);
+        a.image_angle = b.image_angle = 30;
+        EXPECT_FALSE(instances_meet(f.assets, a, b));
+        const Shape s = instance_shape(f.assets, a);
+        EXPECT_FALSE(shape_meets_rect(s, at - 8, at - 8, at + 8, at + 8));
+        EXPECT_FALSE(shape_meets_circle(s, at, at, 6));
+        EXPECT_FALSE(shape_meets_point(s, at, at));
+    }
+    Thing& frames = thing(halves, 0, 0);
+    frames.image_index = 1e300;  // frame 0 of two, as 1e300 is even
+    EXPECT_TRUE(point(frames, 0.5, 0.5));
+    // Squeezed to next to nothing: a circle beside it lies at frame coordinates no int holds.
+    Thing& thin = thing(ell, 0, 0);
+    thin.image_xscale = 1e-300;
+    const Shape s = instance_shape(f.assets, thin);
+    EXPECT_FALSE(shape_meets_circle(s, 1.5, 1.5, 3));
+    EXPECT_FALSE(shape_meets_circle(s, 0, 2, 1e300));
 }
 
 TEST_F(Shapes, QueriesByKindAndAtAnotherPlace) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/runtime.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace sr::test {
 
@@ -130,25 +131,17 @@ public:
     bool ended = false, full = false;
 };
 
-inline std::filesystem::path temp_dir(const std::string& tag) {
-    std::random_device rd;
-    auto p = std::filesystem::temp_directory_path() /
-             ("slotrace-" + tag + "-" + std::to_string(rd()));
-    std::filesystem::create_directories(p);
-    return p;
-}
-
 // A runtime on the bare platform.
 struct FakeRuntime {
+    ScratchDir scratch{"engine"};  // declared first: removed after the runtime has gone
+    const std::filesystem::path dir = scratch.path();
     Assets assets;
     Platform platform;
     NullRenderer* renderer;
     QueueInput* input;
     std::unique_ptr<Runtime> rt;
-    std::filesystem::path dir;
 
     FakeRuntime() {
-        dir = temp_dir("engine");
         auto r = std::make_unique<NullRenderer>();
         renderer = r.get();
         platform.renderer = std::move(r);
@@ -161,11 +154,6 @@ struct FakeRuntime {
         platform.net = std::make_unique<Net>();
         platform.net->set_broadcast_target("127.0.0.1");
         rt = std::make_unique<Runtime>(platform, assets);
-    }
-    ~FakeRuntime() {
-        rt.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
     World& world() { return rt->world(); }
     // A one-frame sprite from a picture of '#' (solid) and '.' (clear) rows; several pictures of

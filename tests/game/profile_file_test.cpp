@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/save_files.hpp"
 #include "platform/ini_file.hpp"
 #include "save_file_support.hpp"
@@ -61,7 +63,7 @@ TEST_F(ProfileFile, AnOwnedCarThatIsNoFurtherModelEndsItsList) {
         {"rally0=2\nrally1=16\nrally2=5\n", {2}}, {"rally0=-1\nrally1=5\n", {CARSOWNED_NONE}},
         {"rally0=2.5\n", {CARSOWNED_NONE}},       {"rally0=fast\n", {CARSOWNED_NONE}},
         {"rally0=1e300\n", {CARSOWNED_NONE}},     {"rally0=4\nrally1=4\nrally2=6\n", {4}},
-        {"rally0=0\nrally1=15\n", {0, 15}},
+        {"rally0=0\nrally1=15\n", {0, 15}},       {"rally0=0\nrally2=5\n", {0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries);
@@ -73,6 +75,21 @@ TEST_F(ProfileFile, AnOwnedCarThatIsNoFurtherModelEndsItsList) {
         int owned = 0;
         for (const CarFigures& s : g().R_Car) owned += s.price == CARSPEC_OWNED;
         EXPECT_EQ(owned, c.rally[0] == CARSOWNED_NONE ? 0 : static_cast<int>(c.rally.size()));
+
+        // The player buys model 1 (or 3 when 1 is owned): the next launch owns exactly what
+        // memory holds, nothing the damaged file had past the end of the list.
+        std::vector<int>& rally = g().Carsowned[BILSORT_RALLY];
+        const int bought = std::find(rally.begin(), rally.end(), 1) == rally.end() ? 1 : 3;
+        if (rally[0] == CARSOWNED_NONE)
+            rally = {bought};
+        else
+            rally.push_back(bought);
+        const std::vector<int> held = rally;
+        save();
+        rally = {CARSOWNED_NONE};
+        scr_setup_car(hg.game());
+        load();
+        EXPECT_EQ(g().Carsowned[BILSORT_RALLY], held);
     }
 }
 
@@ -233,6 +250,30 @@ TEST_F(ProfileFile, ResetLeavesTheFirstLaunchProfileAndTouchesNothingElse) {
     EXPECT_EQ(IniFile(hg.storage(), CUPDATA_FILE).read_string("Contestant2", "Name", ""), "Kept");
     EXPECT_EQ(read_text(hg.storage_dir() / "data" / "settings.ini"), settings);
     EXPECT_EQ(read_text(hg.storage_dir() / "tracks" / "mine.map"), "1\n");
+}
+
+TEST_F(ProfileFile, AResetWhoseDeleteFailsLeavesNoBoughtCarsInTheFile) {
+    g().Carsowned[BILSORT_RALLY] = {3, 5};
+    g().Carsowned[BILSORT_FORMULA] = {2};
+    save();
+    {
+        UnwritableFolder lock(hg.storage_dir() / "data");
+        if (!lock.works()) GTEST_SKIP() << "no way to make a folder unwritable here";
+        scr_reset_data(hg.game());
+        ASSERT_TRUE(fs::exists(file()));  // the delete failed, and so did the write
+    }
+    load();  // the next entry into the menu writes the reset profile over the old file
+    EXPECT_THAT(read_layout(read_text(file())).sections,
+                ElementsAre("Player", "Unlocks", "Placings", "Difficulty"));
+
+    HeadlessGameOptions o;
+    o.storage = hg.storage_dir();
+    HeadlessGame next(o);
+    next.run(1);  // the start-up timer reads the profile
+    for (const auto& owned : next.g().Carsowned) EXPECT_THAT(owned, ElementsAre(CARSOWNED_NONE));
+    EXPECT_EQ(next.g().R_Car[3].price, 100);
+    EXPECT_EQ(next.g().F_Car[2].price, g().F_Car[2].price);
+    EXPECT_NE(next.g().F_Car[2].price, CARSPEC_OWNED);
 }
 
 TEST_F(ProfileFile, AFailedWriteKeepsMemoryAndTheOldFile) {

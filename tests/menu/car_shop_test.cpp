@@ -1,9 +1,11 @@
 // The car shop and the car choice: the buying rule, the stat bars, the arrows, the swipes and
 // their 11 steps, the class arrows' skipping of classes without cars, and "Next".
 #include <algorithm>
+#include <utility>
 
 #include "game/save_files.hpp"
 #include "menu/car_display.hpp"
+#include "menu/menu_art.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu_fixture.hpp"
 
@@ -27,7 +29,39 @@ class CarShop : public MenuTest {
         EXPECT_FALSE(cars.empty());
         return cars.empty() ? DrawRecord{} : cars.back();
     }
+    // How "Buy" is drawn: the big button's look, and whether it carries the lock.
+    std::pair<int, bool> buy_drawn() {
+        int look = -1;
+        for (const DrawRecord& r : hg.renderer().sprites_named("spr_menu_bigbutton"))
+            if (r.y == SHOP_BUY.y1) look = r.frame;
+        bool lock = false;
+        for (const DrawRecord& r : hg.renderer().sprites_named("spr_menu_mark"))
+            lock = lock || (r.frame == MARK_LOCK && r.y == SHOP_BUY.cy());
+        return {look, lock};
+    }
 };
+
+TEST_F(CarShop, BuyIsDimmedWhereNothingCanBeBoughtAndLockedOnALockedModel) {
+    const struct {
+        const char* what;
+        int model, money;
+        bool owned;
+        std::pair<int, bool> drawn;
+    } cases[] = {
+        {"for sale", 0, 100, false, {BIG_GO, false}},
+        {"too little money", 0, 99, false, {BIG_DISABLED, false}},
+        {"sold", 0, 1000, true, {BIG_DISABLED, false}},
+        {"locked", OPEN_RALLY_MODELS, 1000, false, {BIG_DISABLED, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g().shop_bil = c.model;
+        g().Money = c.money;
+        g().R_Car[static_cast<std::size_t>(c.model)].price = c.owned ? CARSPEC_OWNED : 100;
+        show(MENU_SHOP);
+        EXPECT_EQ(buy_drawn(), c.drawn);
+    }
+}
 
 TEST_F(CarShop, BuyingTakesThePriceOnceAndShowsSold) {
     show(MENU_SHOP);
@@ -86,6 +120,8 @@ TEST_F(CarShop, ALockedModelIsASilhouetteThatCannotBeBought) {
     show(MENU_SHOP);
     EXPECT_TRUE(hg.shows("Locked"));
     EXPECT_EQ(car_drawn("spr_car").blend, C_BLACK);
+    // The turning car and its shadow are drawn with soft edges.
+    for (const DrawRecord& r : hg.renderer().sprites_named("spr_car")) EXPECT_TRUE(r.soft_edges);
     tap_rect(SHOP_BUY);
     EXPECT_EQ(g().Money, 1000);
     EXPECT_EQ(menu().change, 0);

@@ -30,6 +30,16 @@ class CupScreens : public MenuTest {
                 if (s.y == r.y1) out.push_back(s.frame);
         return out;
     }
+    // The rows carrying the lock mark in the last frame.
+    std::vector<int> locked_rows() {
+        std::vector<int> out;
+        for (int row = 0; row < MENU_ROWS; ++row)
+            for (const DrawRecord& s : hg.renderer().sprites_named("spr_menu_mark"))
+                if (s.frame == MARK_LOCK &&
+                    s.y == MENU_ROW_RECTS[static_cast<std::size_t>(row)].cy())
+                    out.push_back(row);
+        return out;
+    }
     std::vector<int> frames_of(std::string_view sprite) {
         std::vector<int> out;
         for (const DrawRecord& s : hg.renderer().sprites_named(sprite)) out.push_back(s.frame);
@@ -78,6 +88,25 @@ TEST_F(CupScreens, AFreshProfileOpensOnlyTheRallyClassAndTheFirstCup) {
     tap_row(1);  // a locked cup
     EXPECT_EQ(menu().huvudmeny, MENU_CUPS_RALLY);
     EXPECT_EQ(g().Running_Cup.nr, 0);
+}
+
+TEST_F(CupScreens, WhatIsLockedCarriesTheLockAResumeWithoutACupIsOnlyDisabled) {
+    give_car(BILSORT_RALLY, 0);
+    const struct {
+        int carcup;
+        std::vector<int> locked;
+    } classes[] = {{0, {2, 3}}, {1, {3}}, {2, {}}};
+    for (const auto& c : classes) {
+        g().unlocked_carcup = c.carcup;
+        show(MENU_CUPS);
+        EXPECT_EQ(row_looks()[0], LOOK_DISABLED);  // no running cup: nothing to resume
+        EXPECT_EQ(locked_rows(), c.locked) << "class level " << c.carcup;
+    }
+    show(MENU_CUPS_RALLY);
+    EXPECT_EQ(locked_rows(), (std::vector<int>{1, 2, 3}));
+    g().unlocked_cup[2] = 1;  // "Dream Cup"
+    hg.run(1);
+    EXPECT_EQ(locked_rows(), (std::vector<int>{1, 3}));
 }
 
 TEST_F(CupScreens, AnOpenClassWithoutItsCarSaysSoAndStays) {

@@ -2,6 +2,7 @@
 // cycle stored at once, the profile reset question.
 #include "game/message_box.hpp"
 #include "game/save_files.hpp"
+#include "menu/menu_art.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu_fixture.hpp"
 #include "platform/ini_file.hpp"
@@ -26,6 +27,17 @@ class Options : public MenuTest {
         return file.read_real("Settings", key, -99);
     }
     void tap_row(int r) { hg.tap(400, row_y(r)); }
+    // The look of row r's label box and the mark on it (MARK_NONE: none) as last drawn.
+    int look_of_row(int r) {
+        for (const DrawRecord& s : hg.renderer().sprites_named("spr_menu_button"))
+            if (s.y == MENU_ROW_RECTS[static_cast<std::size_t>(r)].y1) return s.frame;
+        return -1;
+    }
+    int mark_of_row(int r) {
+        for (const DrawRecord& s : hg.renderer().sprites_named("spr_menu_mark"))
+            if (s.y == row_y(r)) return s.frame;
+        return MARK_NONE;
+    }
 };
 
 TEST_F(Options, MainMenuRowsLeadToTheirScreens) {
@@ -81,6 +93,35 @@ TEST_F(Options, TogglesAreShownAndStoredAtOnce) {
         tap_row(c.row);
         EXPECT_TRUE(hg.shows(c.before));
         EXPECT_EQ(stored(c.key), 1 - c.stored_after);
+    }
+}
+
+TEST_F(Options, SettingsCarryASwitchShowingTheirValueRowsThatLeadOnDoNot) {
+    // Sound, show controls and blur are on from the start; accelerate up and size small are the
+    // second and the first of their two choices.
+    struct Case {
+        int screen, row;
+        int look, mark, mark_after_tap;
+    } cases[] = {
+        {MENU_OPTIONS, 0, LOOK_NORMAL, MARK_NONE, MARK_NONE},
+        {MENU_OPTIONS, 1, LOOK_NORMAL, MARK_NONE, MARK_NONE},
+        {MENU_OPTIONS, 2, LOOK_SETTING, MARK_SWITCH_ON, MARK_SWITCH_OFF},
+        {MENU_OPTIONS, 3, LOOK_DANGER, MARK_NONE, MARK_NONE},
+        {MENU_OPTIONS_CONTROLS, 0, LOOK_SETTING, MARK_CHOICE_SECOND, MARK_CHOICE_FIRST},
+        {MENU_OPTIONS_CONTROLS, 1, LOOK_SETTING, MARK_SWITCH_ON, MARK_SWITCH_OFF},
+        {MENU_OPTIONS_CONTROLS, 2, LOOK_SETTING, MARK_CHOICE_FIRST, MARK_CHOICE_SECOND},
+        {MENU_OPTIONS_GRAPHICS, 0, LOOK_SETTING, MARK_LEVEL_HIGH, MARK_LEVEL_LOW},
+        {MENU_OPTIONS_GRAPHICS, 1, LOOK_SETTING, MARK_SWITCH_ON, MARK_SWITCH_OFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "screen " << c.screen << " row " << c.row);
+        show(c.screen);
+        EXPECT_EQ(look_of_row(c.row), c.look);
+        EXPECT_EQ(mark_of_row(c.row), c.mark);
+        if (c.look != LOOK_SETTING) continue;
+        tap_row(c.row);
+        EXPECT_EQ(mark_of_row(c.row), c.mark_after_tap);
+        EXPECT_EQ(look_of_row(c.row), LOOK_SETTING);
     }
 }
 

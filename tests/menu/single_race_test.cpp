@@ -8,6 +8,7 @@
 #include "menu/menu_single.hpp"
 #include "menu/name_entry.hpp"
 #include "menu_fixture.hpp"
+#include "support/scratch_dir.hpp"
 #include "trackfile/Loadscreen.hpp"
 
 namespace sr::test {
@@ -344,12 +345,11 @@ TEST_F(SingleRace, RaceHandsTheSelectedTrackToTheLoadingScreen) {
 
 // A game whose install holds no shipped track and no example track: the race list is empty.
 TEST(SingleRaceNoTracks, AnEmptyListShowsNoTracksAndNoControlActs) {
-    const auto storage = make_temp_dir("notracks-storage");
-    const auto install = make_temp_dir("notracks-install");
+    const ScratchDir storage("notracks-storage"), install("notracks-install");
     {
         HeadlessOptions o;
-        o.storage_dir = storage;
-        o.data_dir = install;
+        o.storage_dir = storage.path();
+        o.data_dir = install.path();
         o.step_clock = true;
         o.seed = 1;
         HeadlessSession s(o, shared_assets());
@@ -390,9 +390,6 @@ TEST(SingleRaceNoTracks, AnEmptyListShowsNoTracksAndNoControlActs) {
         run(2);
         EXPECT_EQ(m->huvudmeny, -MENU_CARSELECT);
     }
-    std::error_code ec;
-    std::filesystem::remove_all(storage, ec);
-    std::filesystem::remove_all(install, ec);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "platform/assets.hpp"
 #include "platform/headless/headless_audio.hpp"
 #include "platform/sfml/sfml_audio.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/spawn_self.hpp"
 #include "support/wav_file.hpp"
 
@@ -32,27 +32,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::read_wav;
+using test::ScratchDir;
 using test::Wav;
-
-class TempDir {
-  public:
-    TempDir() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() /
-                ("slotrace-audio-" + std::to_string(rd()) + "-" + std::to_string(::getpid()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 void put16(std::string& s, unsigned v) {
     s += static_cast<char>(v & 0xff);
@@ -160,7 +141,7 @@ TEST(AudioModel, HeardGainFollowsTheClampedDistanceModel) {
 }
 
 TEST(AudioModel, VoicesTakeTheirEmittersGainPitchAndSide) {
-    TempDir dir;
+    ScratchDir dir("audio");
     Assets assets = sound_assets(dir.path(), {{"loop", wav_bytes(0.1)}});
     HeadlessAudio audio(assets);
     const SoundId loop = assets.sound("loop");
@@ -207,7 +188,7 @@ TEST(AudioModel, VoicesTakeTheirEmittersGainPitchAndSide) {
 // ---- emitters and voices ----
 
 TEST(AudioModel, FreeingAnEmitterStopsItsSoundAndTwiceIsHarmless) {
-    TempDir dir;
+    ScratchDir dir("audio");
     Assets assets = sound_assets(dir.path(), {{"motor", wav_bytes(0.2)}});
     HeadlessAudio audio(assets);
     const SoundId motor = assets.sound("motor");
@@ -241,7 +222,7 @@ TEST(AudioModel, FreeingAnEmitterStopsItsSoundAndTwiceIsHarmless) {
 }
 
 TEST(AudioModel, WhenVoicesRunOutTheLowestPriorityGivesWay) {
-    TempDir dir;
+    ScratchDir dir("audio");
     Assets assets = sound_assets(dir.path(), {{"a", wav_bytes(0.2)}, {"b", wav_bytes(0.2)}});
     HeadlessAudio audio(assets, 3);
     const SoundId a = assets.sound("a"), b = assets.sound("b");
@@ -291,7 +272,7 @@ TEST(HeadlessAudio, OneShotsEndAfterTheirLengthInSteps) {
     };
     for (const LengthCase& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir dir;
+        ScratchDir dir("audio");
         Assets assets = sound_assets(dir.path(), {{"s", c.bytes}});
         HeadlessAudio audio(assets);
         VoiceId v;
@@ -311,7 +292,7 @@ TEST(HeadlessAudio, OneShotsEndAfterTheirLengthInSteps) {
 }
 
 TEST(HeadlessAudio, LoopsPlayUntilStopped) {
-    TempDir dir;
+    ScratchDir dir("audio");
     Assets assets = sound_assets(dir.path(), {{"s", wav_bytes(0.1)}, {"bad", "nope"}});
     HeadlessAudio audio(assets);
     const VoiceId loop = audio.play(assets.sound("s"), 1, true);
@@ -328,7 +309,7 @@ TEST(HeadlessAudio, LoopsPlayUntilStopped) {
 // ---- the game's own sounds ----
 
 TEST(GameSounds, AreMonoSixteenBitAndTheEngineLoopsWrapSmoothly) {
-    TempDir dir;
+    ScratchDir dir("audio");
     Assets assets = shipped_sounds(dir.path());
     for (const char* name : {"snd_motor", "snd_motor_other", "snd_type"}) {
         SCOPED_TRACE(name);
@@ -363,7 +344,7 @@ TEST(GameSounds, AreMonoSixteenBitAndTheEngineLoopsWrapSmoothly) {
 
 TEST(SfmlAudio, RunsOnTheNullDriverLikeTheModel) {
     ::setenv("ALSOFT_DRIVERS", "null", 1);
-    TempDir dir;
+    ScratchDir dir("audio");
     Assets assets = sound_assets(
         dir.path(), {{"tick", wav_bytes(0.05)}, {"loop", wav_bytes(0.2)}, {"bad", "not a sound"}});
     SfmlAudio sfml(assets);
@@ -421,7 +402,7 @@ void play_engine_into_wave(const fs::path& dir, double gain) {
                         << "[wave]\nfile = " << (dir / "out.wav").string() << "\n";
     ::setenv("ALSOFT_DRIVERS", "wave", 1);
     ::setenv("ALSOFT_CONF", conf.c_str(), 1);
-    TempDir assets_dir;
+    ScratchDir assets_dir("audio-assets");
     Assets assets = shipped_sounds(assets_dir.path());
     {
         SfmlAudio audio(assets);
@@ -462,7 +443,7 @@ TEST(SfmlAudio, EngineLoopIsHeardThroughTheWaveDriverAndGainZeroIsSilent) {
         return;
     }
     // OpenAL opens its driver once per process: each case runs in a fresh copy of this program.
-    TempDir loud, quiet;
+    ScratchDir loud("audio-loud"), quiet("audio-quiet");
     const pid_t loud_pid = spawn_child(loud.path(), 1);
     const pid_t quiet_pid = spawn_child(quiet.path(), 0);
     ASSERT_GT(loud_pid, 0);

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_renderer.hpp"
 #include "platform/image_ops.hpp"
 #include "support/headless_game.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace sr::test {
 namespace {
@@ -46,7 +47,6 @@ void write_bytes(const fs::path& p, const std::vector<std::uint8_t>& bytes) {
 class HeadlessRendererTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = make_temp_dir("renderer");
         sf::Image sheet;
         sheet.create(8, 4, sf::Color::Red);
         for (unsigned y = 0; y < 4; ++y)
@@ -61,11 +61,7 @@ class HeadlessRendererTest : public ::testing::Test {
         shader = assets.shader("sh_blur");
         r = std::make_unique<HeadlessRenderer>(assets);
     }
-    void TearDown() override {
-        r.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void TearDown() override { r.reset(); }
     std::vector<std::string> files() const {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(dir / "out"))
@@ -74,7 +70,8 @@ class HeadlessRendererTest : public ::testing::Test {
         return out;
     }
 
-    fs::path dir;
+    ScratchDir scratch{"renderer"};
+    const fs::path dir = scratch.path();
     Assets assets;
     std::unique_ptr<HeadlessRenderer> r;
     SpriteId spr = -1;

@@ -22,6 +22,7 @@
 
 #include "platform/ini_file.hpp"
 #include "platform/storage.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_files.hpp"
 
 namespace sr {
@@ -30,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
+using test::ScratchDir;
 using test::slurp;
 using test::write_file;
 
@@ -37,22 +39,20 @@ using test::write_file;
 class IniFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "slotrace-ini-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
         fs::create_directories(root_ / "tracks");
         fs::create_directories(root_ / "included");
         storage_.emplace(root_, root_);
     }
     void TearDown() override {
         std::error_code ec;
+        // A test may have taken the write permission away: give it back so the folder goes.
         fs::permissions(root_ / "data", fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root_, ec);
     }
     Storage& storage() { return *storage_; }
     fs::path data(const std::string& name) const { return root_ / "data" / name; }
 
-    fs::path root_;
+    ScratchDir scratch_{"ini"};
+    const fs::path root_ = scratch_.path();
     std::optional<Storage> storage_;
 };
 

@@ -343,6 +343,53 @@ TEST_F(Lan, AMessageInDribsArrivesOnceAndAHalfMessageNever) {
     EXPECT_EQ(host.count(Type::Data, peer), 1u);
 }
 
+// One read of 64 KiB of 5-byte frames completes some 13,000 messages: a poll hands out at most
+// its cap of them, and the rest follow in later polls, in order, though no byte arrives any more;
+// the end of the stream comes after the last of them.
+TEST_F(Lan, AFloodOfSmallMessagesIsHandedOutACapAPoll) {
+    auto raw = raw_peer();
+    const SocketId peer = last_connected();
+    host.got.clear();
+    constexpr std::size_t kFirst = 13109, kSecond = 700;
+    auto flood = [&](std::size_t n, std::size_t from) {
+        Bytes stream;
+        for (std::size_t i = from; i < from + n; ++i) {
+            const Bytes f = frame(Bytes{static_cast<std::uint8_t>(i)});
+            stream.insert(stream.end(), f.begin(), f.end());
+        }
+        ASSERT_EQ(raw->send(stream.data(), stream.size()), sf::Socket::Done);
+    };
+    // Polls until `n` messages came or the rounds run out; the most one poll handed out.
+    std::vector<NetEvent> events;
+    auto drain = [&](std::size_t n) {
+        std::size_t most = 0;
+        for (int round = 0; round < 20000 && host.count(Type::Data, peer) < n; ++round) {
+            host.net.poll(events);
+            most = std::max<std::size_t>(
+                most, std::count_if(events.begin(), events.end(),
+                                    [](const NetEvent& e) { return e.type == Type::Data; }));
+            for (NetEvent& e : events) host.got.push_back(std::move(e));
+            if (events.empty()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return most;
+    };
+
+    flood(kFirst, 0);
+    EXPECT_EQ(drain(kFirst), Net::MESSAGES_PER_POLL);
+    // Then a second flood and the end of the stream at once.
+    flood(kSecond, kFirst);
+    raw->disconnect();
+    EXPECT_LE(drain(kFirst + kSecond), Net::MESSAGES_PER_POLL);
+    ASSERT_TRUE(pump({&host}, [&] { return host.count(Type::Disconnect, peer) == 1; }));
+
+    const std::vector<NetEvent> data = host.of(Type::Data, peer);
+    ASSERT_EQ(data.size(), kFirst + kSecond);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        ASSERT_EQ(data[i].data, Bytes{static_cast<std::uint8_t>(i)}) << i;
+    EXPECT_EQ(host.got.back().type, Type::Disconnect);
+    EXPECT_EQ(host.got.size(), kFirst + kSecond + 1);
+}
+
 TEST_F(Lan, APeerThatStopsReadingIsLetGo) {
     auto raw = raw_peer();
     const SocketId stuck = last_connected();

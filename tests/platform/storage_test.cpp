@@ -18,6 +18,7 @@
 
 #include "platform/ini_file.hpp"
 #include "platform/storage.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/test_files.hpp"
 
 namespace sr {
@@ -26,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
+using test::ScratchDir;
 using test::slurp;
 using test::write_file;
 
@@ -38,23 +40,17 @@ std::vector<std::uint8_t> bytes_of(std::string_view s) {
 class StorageFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "slotrace-storage-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
         fs::create_directories(root_ / "w" / "tracks");
         fs::create_directories(root_ / "r" / "included");
         fs::create_directories(root_ / "r" / "copy");
         storage_.emplace(root_ / "w", root_ / "r");
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
     Storage& storage() { return *storage_; }
     fs::path w(const std::string& rel) const { return root_ / "w" / rel; }
     fs::path r(const std::string& rel) const { return root_ / "r" / rel; }
 
-    fs::path root_;
+    ScratchDir scratch_{"storage"};
+    const fs::path root_ = scratch_.path();
     std::optional<Storage> storage_;
 };
 

@@ -30,6 +30,7 @@
 #include "race/obj_carblink.hpp"
 #include "race/obj_kamera.hpp"
 #include "race/obj_spark.hpp"
+#include "support/scratch_dir.hpp"
 #include "support/spawn_self.hpp"
 #include "support/wav_file.hpp"
 #include "track/obj_skugga.hpp"
@@ -623,7 +624,8 @@ TEST(EngineSound, GetsLouderAndHigherAsTheCarSpeedsUpThroughTheWaveDriver) {
         return;
     }
     // OpenAL opens its driver once per process: the race runs in a fresh copy of this program.
-    const fs::path dir = make_temp_dir("engine-wave");
+    const ScratchDir scratch("engine-wave");
+    const fs::path& dir = scratch.path();
     const pid_t pid = spawn_self(dir);
     ASSERT_GT(pid, 0);
     int status = 0;
@@ -641,8 +643,6 @@ TEST(EngineSound, GetsLouderAndHigherAsTheCarSpeedsUpThroughTheWaveDriver) {
     EXPECT_GT(slow.rms, 0.005) << "the slow engine is heard";
     EXPECT_GT(fast.rms, 4 * slow.rms) << "gain 1 against 0.1";
     EXPECT_GT(fast.crossings, 1.3 * slow.crossings) << "pitch 1.4 against 0.84";
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

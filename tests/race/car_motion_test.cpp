@@ -21,6 +21,21 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+// The figures the speed tests drive a car with: the throttle held at `gas` (accelerating) from
+// `speed` on.
+struct Figures {
+    double grip = 1, topspeed = 100, ax = 0, gas = 0.2, speed = 0;
+};
+obj_car& driven(obj_car& c, const Figures& f) {
+    c.grip = f.grip;
+    c.topspeed = f.topspeed;
+    c.ax = f.ax;
+    c.gas = f.gas;
+    c.gasar = 1;
+    c.hastighet = f.speed;
+    return c;
+}
+
 // ---------------------------------------------------------------- the throttle table
 
 struct ThrottleCase {
@@ -190,13 +205,9 @@ class CorneringOnset : public CarTest, public ::testing::WithParamInterface<Corn
 TEST_P(CorneringOnset, LoadAgainstTheLimit) {
     const CornerCase k = GetParam();
     track.add(0, k.piece, {200, 200, 0, 0, 0, 0}, k.way, k.ril);
-    obj_car& c = computer_car({0, 0, k.spar, 10});
-    c.grip = k.grip;
-    c.topspeed = 1000;
-    c.ax = 0;
-    c.gas = 0.1;  // aims far above the speed, and throws no sparks
-    c.gasar = 1;
-    c.hastighet = k.speed;
+    // Gas 0.1 aims far above the speed, and throws no sparks.
+    obj_car& c = driven(computer_car({0, 0, k.spar, 10}),
+                        {.grip = k.grip, .topspeed = 1000, .gas = 0.1, .speed = k.speed});
     c.rails = RAILS_GUARD;  // what the last turn left: kept on a piece that is no turn
     car_speed_step(c);
     EXPECT_EQ(c.vilket_spar, k.vilket_spar) << k.what;
@@ -251,12 +262,8 @@ TEST_F(CarTest, OverTheLimitTheSlideGrowsAndDragsTheSpeed) {
     // Speed 12, grip 0.8 on the outer slot of a left PIECE_TURN2 without a rail: load 15 against
     // 12.5, the slide grows by 2.5 a step and costs |slide| / 40 of speed.
     track.add(0, PIECE_TURN2, {300, 300, 0, 0, 0, 0}, "l");
-    obj_car& c = computer_car({0, 0, SPAR_RIGHT, 0});
-    c.grip = 0.8;
-    c.topspeed = 100;
-    c.ax = 100;  // always back up to the aim before the drag
-    c.gas = 0.12;
-    c.gasar = 1;
+    // Acceleration 100: always back up to the aim before the drag.
+    obj_car& c = driven(computer_car({0, 0, SPAR_RIGHT, 0}), {.grip = 0.8, .ax = 100, .gas = 0.12});
     car_speed_step(c);
     EXPECT_DOUBLE_EQ(c.slide, 2.5);
     EXPECT_DOUBLE_EQ(c.hastighet, 12);
@@ -267,15 +274,10 @@ TEST_F(CarTest, OverTheLimitTheSlideGrowsAndDragsTheSpeed) {
 
 TEST_F(CarTest, BesideARailTheCarNeverDriftsAndSparksAboveOnePointThree) {
     track.add(0, PIECE_TURN2, {300, 300, 0, 0, 0, 0}, "l", 1);
-    obj_car& c = computer_car({0, 0, SPAR_RIGHT, 0});
-    c.grip = 1;
-    c.topspeed = 100;
-    c.ax = 0;
-    c.gas = 0.2;
-    c.gasar = 1;
+    // Speed 17: load 17 above 1.3 x 12.5.
+    obj_car& c = driven(computer_car({0, 0, SPAR_RIGHT, 0}), {.speed = 17});
     c.slide = 8;  // carried in: gone at once beside the rail
     c.slingshot = 5;
-    c.hastighet = 17;  // load 17 above 1.3 x 12.5
     car_speed_step(c);
     EXPECT_DOUBLE_EQ(c.slide, 0);
     EXPECT_DOUBLE_EQ(c.slingshot, 0);
@@ -297,14 +299,9 @@ class CrashThreshold : public CarTest {
     obj_car& sliding(double s0, bool remote = false) {
         track.add(0, PIECE_TURN1, {200, 200, 0, 0, 0, 0}, "l");
         obj_car& c =
-            remote ? remote_car({0, 0, SPAR_LEFT, 10}) : computer_car({0, 0, SPAR_LEFT, 10});
-        c.grip = 0.7;
-        c.topspeed = 100;
-        c.ax = 0;
-        c.gas = 0.2;
-        c.gasar = 1;
+            driven(remote ? remote_car({0, 0, SPAR_LEFT, 10}) : computer_car({0, 0, SPAR_LEFT, 10}),
+                   {.grip = 0.7, .speed = 3.5 + s0 / 40});
         c.slide = s0;
-        c.hastighet = 3.5 + s0 / 40;
         return c;
     }
 };
@@ -334,14 +331,9 @@ TEST_F(CrashThreshold, ARemoteCarPastTheLimitIsOnlyKicked) {
 
 TEST_F(CarTest, RubbingTheRailPast35Crashes) {
     track.add(0, PIECE_TURN2, {300, 300, 0, 0, 0, 0}, "r", 1);
-    obj_car& c = computer_car({0, 0, SPAR_LEFT, 0});
-    c.grip = 1;
-    c.topspeed = 100;
-    c.ax = 0;
-    c.gas = 0.2;
-    c.gasar = 1;
+    // Speed 20: 1.25 over 1.5 x 12.5.
+    obj_car& c = driven(computer_car({0, 0, SPAR_LEFT, 0}), {.speed = 20});
     c.rail_slide = -34;
-    c.hastighet = 20;  // 1.25 over 1.5 x 12.5
     car_speed_step(c);
     EXPECT_EQ(c.crash, CRASH_OFF_TRACK);
     EXPECT_EQ(count_named("obj_spark"), 1);
@@ -356,13 +348,7 @@ class Slingshot : public CarTest {
         track.add(0, PIECE_TURN3, {100, 100, 0, 0, 0, 0}, first_way);
         track.add(0, PIECE_TURN3, {300, 300, 0, 0, 0, 0}, second_way);
         const int inner = std::string_view(second_way) == "l" ? SPAR_LEFT : SPAR_RIGHT;
-        obj_car& c = computer_car({0, 0, inner, 99.5});
-        c.grip = 1;
-        c.topspeed = 100;
-        c.ax = 0;
-        c.gas = 0.2;
-        c.gasar = 1;
-        c.hastighet = 8;
+        obj_car& c = driven(computer_car({0, 0, inner, 99.5}), {.speed = 8});
         c.slide = s0;
         car_move_step(c);  // over the piece end
         return c;
@@ -416,12 +402,7 @@ TEST_F(Slingshot, OutOfALeftTurnIntoARightTheSlideWhipsTheOtherWay) {
 
 TEST_F(CarTest, OffTheTurnsTheSlideStraightensAndTheSlingshotGoes) {
     track.add_straights(0, 2);
-    obj_car& c = computer_car({0, 0, SPAR_LEFT, 10});
-    c.topspeed = 100;
-    c.ax = 0;
-    c.gas = 0.2;
-    c.gasar = 1;
-    c.hastighet = 4;
+    obj_car& c = driven(computer_car({0, 0, SPAR_LEFT, 10}), {.speed = 4});
     c.slide = -5;
     c.slingshot = -10;
     c.rail_slide = 3;
@@ -443,12 +424,7 @@ TEST_F(CarTest, OffTheTurnsTheSlideStraightensAndTheSlingshotGoes) {
 TEST_F(CarTest, ACrawlingCarRecoversFromABigSlide) {
     track.add_straights(0, 1);
     track.add(0, PIECE_TURN6, {300, 300, 0, 0, 0, 0}, "l");
-    obj_car& c = computer_car({0, 1, SPAR_LEFT, 10});
-    c.topspeed = 20;
-    c.ax = 0;
-    c.gas = 0.2;
-    c.gasar = 1;
-    c.hastighet = 2;
+    obj_car& c = driven(computer_car({0, 1, SPAR_LEFT, 10}), {.topspeed = 20, .speed = 2});
     c.slide = 30;
     car_speed_step(c);
     const double drag = 30.0 / 40, settle = 1 / (0.5 * (2 - drag) + 3);
@@ -523,6 +499,31 @@ TEST_F(Movement, HeadingFromTheStepsStartTowardThePointAhead) {
     c.slide = -4;  // piece 0 goes "r": a negative slide is hidden
     car_move_step(c);
     EXPECT_DOUBLE_EQ(c.image_angle, -360);
+}
+
+// A distance a hair short of a whole number, as sums of speeds leave it (a third of 21.9 points a
+// step, ten times over, is 72.99999999999999): the car stands on the point below and aims at the
+// next one.
+TEST_F(Movement, AimsAtThePointAfterTheOneItStandsOn) {
+    double nine_steps = 0;
+    for (int i = 0; i < 9; ++i) nine_steps += 7.3;
+    const struct Case {
+        double ps_movd, speed;
+        double x, x_framot;  // the points stood on and aimed at
+    } cases[] = {
+        {nine_steps, 7.3, 1072, 1073},
+        {10, 2.9999997, 1012, 1013},
+        {96, 2.9999997, 1098, 1099},  // its row's last point, not the next piece's first
+    };
+    for (const Case& k : cases) {
+        obj_car& c = steady({0, 0, SPAR_LEFT, k.ps_movd}, k.speed);
+        car_move_step(c);
+        ASSERT_EQ(c.bit, 0);
+        EXPECT_DOUBLE_EQ(c.x, k.x) << k.ps_movd;
+        EXPECT_DOUBLE_EQ(c.x_framot, k.x_framot) << k.ps_movd;
+        EXPECT_EQ(c.bit_framot, 0) << k.ps_movd;
+        hg.world().destroy(c.id());
+    }
 }
 
 TEST(CarHeading, ABigTurnAtLowSpeedIsNotTaken) {

@@ -30,6 +30,12 @@ class CrashTest : public CrashVisualsTest {
     }
     obj_bilskugga* shadow(const obj_car& car) { return world().get<obj_bilskugga>(car.skugga); }
     int sparks() { return static_cast<int>(world().count<obj_spark>()); }
+    // A car lying still off its slot, its wait over: its return begins in the next step.
+    static void wait_over(obj_car& car) {
+        throw_off(car, 0, 0);
+        car.resettimer = 0;
+        car.clear_timer(CAR_TIMER_CRASH);
+    }
     // Moves an instance so that its solid point `p` (found where it stands) lands on (x, y).
     static void put_solid_point_at(Instance& inst, Pt p, double x, double y) {
         inst.x += x - p.x;
@@ -71,10 +77,8 @@ TEST_F(CrashTest, TheGlideSpeedsUpToTwentySlowsToTwoAndTurnsBackToTheSlotHeading
     car.x = 1500;
     car.y = 1400;
     car.image_angle = 90;
-    throw_off(car, 0, 0);
+    wait_over(car);
     car.crash_angle = 0;
-    car.resettimer = 0;
-    car.clear_timer(CAR_TIMER_CRASH);
     run(1);
     ASSERT_EQ(car.crash, CRASH_RETURNING);
     // The box of a car turned upright reaches 21 px above its centre.
@@ -116,9 +120,7 @@ TEST_F(CrashTest, TheGlideSpeedsUpToTwentySlowsToTwoAndTurnsBackToTheSlotHeading
     // The next return starts from the glide speed this one ended with.
     const double kept = car.resetspeed;
     car.y = 1400;
-    throw_off(car, 0, 0);
-    car.resettimer = 0;
-    car.clear_timer(CAR_TIMER_CRASH);
+    wait_over(car);
     run(2);
     EXPECT_EQ(car.resetspeed, kept + 1);
 }
@@ -127,10 +129,8 @@ TEST_F(CrashTest, ACarWhoseBoxCoversItsSlotPointDoesNotTurnAndDropsStraightIn) {
     obj_car& car = standing_car();
     car.x = 1504;
     car.image_angle = 45;
-    throw_off(car, 0, 0);
+    wait_over(car);
     car.crash_angle = 0;
-    car.resettimer = 0;
-    car.clear_timer(CAR_TIMER_CRASH);
     run(1);
     ASSERT_EQ(car.crash, CRASH_RETURNING);
     EXPECT_DOUBLE_EQ(car.dist, 0);
@@ -157,9 +157,7 @@ TEST_F(CrashTest, ARunningCarOnTheSlotPointKeepsTheGhostWaitingACrashedOrFinishe
         other.finish = c.finish;
         other.resettimer = 1;  // a crashed one lies still
         car.y = 1100;
-        throw_off(car, 0, 0);
-        car.resettimer = 0;
-        car.clear_timer(CAR_TIMER_CRASH);
+        wait_over(car);
         ASSERT_TRUE(hg.run_until(
             [&] {
                 return car.crash == CRASH_ON_TRACK ||
@@ -184,9 +182,7 @@ TEST_F(CrashTest, ARemoteCarWaitsAtItsPointForTheCrashReset) {
     obj_car& car = standing_car();
     car.networkcar = 1;
     car.y = 1060;
-    throw_off(car, 0, 0);
-    car.resettimer = 0;
-    car.clear_timer(CAR_TIMER_CRASH);
+    wait_over(car);
     run(60);
     EXPECT_EQ(car.crash, CRASH_RETURNING);
     EXPECT_LE(std::fabs(car.y - 1000), 5);
@@ -333,6 +329,14 @@ class RailHit : public CrashTest {
         car.y = p.y;
         return rail;
     }
+    // A cornering crash from the outer slot of a turn: heading 30, slide 36.
+    static void corner_off(obj_car& car, double speed) {
+        car.image_angle = car.temp_angle = 30;
+        car.vilket_spar = 3;
+        car.slide = 36;
+        car.hastighet = speed;
+        scr_car_crash(car, CrashCause::Cornering);
+    }
 };
 
 TEST_F(RailHit, ACorneringCrashIntoARailKnocksItAwayAndLosesFive) {
@@ -343,11 +347,7 @@ TEST_F(RailHit, ACorneringCrashIntoARailKnocksItAwayAndLosesFive) {
         SCOPED_TRACE(c.speed);
         obj_car& car = standing_car();
         obj_rail2& rail = rail_under(car);
-        car.image_angle = car.temp_angle = 30;
-        car.vilket_spar = 3;
-        car.slide = 36;
-        car.hastighet = c.speed;
-        scr_car_crash(car, CrashCause::Cornering);
+        corner_off(car, c.speed);
         EXPECT_EQ(rail.paj, 1);
         EXPECT_DOUBLE_EQ(rail.paja_x, car.x);
         EXPECT_DOUBLE_EQ(rail.paja_y, car.y);
@@ -378,11 +378,7 @@ TEST_F(RailHit, TheCrashMessageCarriesTheFlightBeforeTheRailAndTheKickAndTheRese
     auto& peers = world().create<crash_peers>(0, 0);
     obj_car& car = standing_car();
     rail_under(car);
-    car.image_angle = car.temp_angle = 30;
-    car.vilket_spar = 3;
-    car.slide = 36;
-    car.hastighet = 12;
-    scr_car_crash(car, CrashCause::Cornering);
+    corner_off(car, 12);
     ASSERT_EQ(peers.crashes.size(), 1u);
     const CarCrashMessage m = peers.crashes[0];
     EXPECT_EQ(m.car, car.Ai);

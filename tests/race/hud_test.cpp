@@ -134,11 +134,36 @@ TEST_F(HudTest, LapsAndPositionTexts) {
     EXPECT_EQ(hud_lap_shown(rc), 3);
 }
 
+TEST_F(HudTest, TheLapShownNeverPassesTheRacesLaps) {
+    // Over the line at the end of the last lap the car counts one lap more; the display stays at
+    // the last lap until the results cover it.
+    Race_controller& rc = race(2);
+    const struct {
+        int laps, car_lap, shown;
+    } cases[] = {{3, 0, 1}, {3, 3, 3}, {3, 4, 3}, {1, 1, 1}, {1, 2, 1}, {5, 9, 5}};
+    for (const auto& c : cases) {
+        g().antal_varv = c.laps;
+        rc.player_car()->lap = c.car_lap;
+        EXPECT_EQ(hud_lap_shown(rc), c.shown) << c.laps << " laps, car at " << c.car_lap;
+    }
+    g().antal_varv = 1;
+    rc.player_car()->lap = 2;
+    hg.run(1);
+    const auto texts = hg.texts();
+    const auto lap = std::find(texts.begin(), texts.end(), "Lap");
+    ASSERT_TRUE(lap != texts.end() && lap + 2 < texts.end());
+    EXPECT_EQ(*(lap + 1), "1");
+    EXPECT_EQ(*(lap + 2), "/1");
+}
+
 TEST_F(HudTest, ATestDriveShowsNoLapCountAndPositionOneOfOne) {
     world().create<editor_stand_in>(0, 0);
     Race_controller& rc = race(6);
     hg.run(1);
     EXPECT_EQ(hud_laps_total(rc), "/-");
+    // Its laps go on without end, and so does the count shown.
+    rc.player_car()->lap = 7;
+    EXPECT_EQ(hud_lap_shown(rc), 7);
     const auto texts = hg.texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "/-"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "/1"), texts.end());

@@ -3,6 +3,8 @@
 // exists), the lap's end on a two-sided junction, and the drawn angle of a crossing car.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "race/car_fixture.hpp"
 #include "race/car_lane_change.hpp"
 #include "race/car_motion.hpp"
@@ -94,7 +96,7 @@ TEST_F(HeldRequest, HoldingAsTheCarEntersCrossesAndEndsInTheOtherSlot) {
 
 // ---------------------------------------------------------------- leaving a switch piece
 
-class LeavingSwitch : public CarTest {
+class SwitchExit : public CarTest {
   protected:
     // A car on its last step of a row of a switch piece, 2 points beyond its end after the move.
     obj_car& leaving(int bana, int bit, int spar) {
@@ -104,26 +106,49 @@ class LeavingSwitch : public CarTest {
         c.p = 1;
         return c;
     }
-    void two_lanes_of(int lane1_piece, const RowCounts& rows1) {
-        track.add_straights(0, 1);
-        track.add(0, PIECE_SWITCH3, kJunction3);
-        track.add_straights(0, 2);
-        track.add_straights(1, 1);
-        track.add(1, lane1_piece, rows1);
-        track.add_straights(1, 2);
-    }
 };
 
-TEST_F(LeavingSwitch, ToTheRightOntoThePartnerThenIntoTheLeftSlot) {
-    two_lanes_of(PIECE_SWITCH3, kJunction3);
-    obj_car& c = leaving(0, 1, SPAR_OUT_RIGHT);
-    car_move_step(c);
-    EXPECT_EQ(c.bana, 1);
-    EXPECT_EQ(c.bit, 1);
-    EXPECT_EQ(c.spar, SPAR_TO_LEFT);
+// Lane 0: a straight, a two-sided junction, two straights; lane 1 the same around its own piece.
+void two_lanes_of(RaceTrack& track, int lane1_piece, const RowCounts& rows1) {
+    track.add_straights(0, 1);
+    track.add(0, PIECE_SWITCH3, kJunction3);
+    track.add_straights(0, 2);
+    track.add_straights(1, 1);
+    track.add(1, lane1_piece, rows1);
+    track.add_straights(1, 2);
+}
+void partner_junctions(RaceTrack& t) {
+    two_lanes_of(t, PIECE_SWITCH3, kJunction3);
+}
+void straight_beside(RaceTrack& t) {  // no junction beside lane 0's
+    two_lanes_of(t, PIECE_RAK1, kStraight);
+}
+void crossover_beside(RaceTrack& t) {  // a crossover has rows 2 and 3
+    two_lanes_of(t, PIECE_SWITCH1, kCrossover);
+}
+void two_sided_beside_a_short_lane(RaceTrack& t) {
+    t.add_straights(0, 2);
+    t.add(0, PIECE_SWITCH3, kJunction3);
+    t.add_straights(1, 2);
+}
+void one_sided_beside_a_short_lane(RaceTrack& t) {
+    t.add_straights(0, 2);
+    t.add(0, PIECE_SWITCH2, kJunctionR, "r");
+    t.add(1, PIECE_SWITCH1, kCrossover);
+    t.add_straights(1, 1);
+}
+void one_lane(RaceTrack& t) {
+    t.add_straights(0, 1);
+    t.add(0, PIECE_SWITCH2, kJunctionL, "l");
+    t.add_straights(0, 1);
+}
+
+// On the partner the distance carries over, the car stands on its arriving row, and that row
+// ends in the left slot with the car no longer invincible.
+void then_into_the_left_slot(obj_car& c, HeadlessGame& hg) {
     EXPECT_DOUBLE_EQ(c.ps_movd, 2);  // the distance carried over
     EXPECT_EQ(c.p, 0);
-    const auto* partner = hg.world().get<obj_bitar>(g().bi_at(1, 1));
+    const auto* partner = hg.world().get<obj_bitar>(hg.g().bi_at(1, 1));
     ASSERT_NE(partner, nullptr);
     EXPECT_DOUBLE_EQ(c.x, partner->ptx[SPAR_TO_LEFT][2]);
     EXPECT_DOUBLE_EQ(c.y, partner->pty[SPAR_TO_LEFT][2]);
@@ -135,24 +160,8 @@ TEST_F(LeavingSwitch, ToTheRightOntoThePartnerThenIntoTheLeftSlot) {
     EXPECT_EQ(c.spar, SPAR_LEFT);
     EXPECT_EQ(c.invincible, 0);
 }
-
-TEST_F(LeavingSwitch, ToTheLeftOntoThePartnerOnTheArrivingRow) {
-    two_lanes_of(PIECE_SWITCH3, kJunction3);
-    obj_car& c = leaving(1, 1, SPAR_OUT_LEFT);
-    car_move_step(c);
-    EXPECT_EQ(c.bana, 0);
-    EXPECT_EQ(c.bit, 1);
-    EXPECT_EQ(c.spar, SPAR_TO_RIGHT);
-}
-
-TEST_F(LeavingSwitch, WithoutAPartnerOntoTheSameNumberAndAlwaysOnARowThatExists) {
-    two_lanes_of(PIECE_RAK1, kStraight);  // no junction beside lane 0's
-    obj_car& c = leaving(0, 1, SPAR_OUT_RIGHT);
-    car_move_step(c);
-    EXPECT_EQ(c.bana, 1);
-    EXPECT_EQ(c.bit, 1);
-    // The straight has no arriving row: the car takes the slot that row ends in.
-    EXPECT_EQ(c.spar, SPAR_LEFT);
+// The straight has no arriving row: the car takes the slot that row ends in, and stays there.
+void then_on_in_the_left_slot(obj_car& c, HeadlessGame&) {
     EXPECT_DOUBLE_EQ(c.x, 1102);
     EXPECT_DOUBLE_EQ(c.y, lane_y(1) - kSlotOffset);
     for (int i = 0; i < 100; ++i) car_move_step(c);
@@ -160,48 +169,51 @@ TEST_F(LeavingSwitch, WithoutAPartnerOntoTheSameNumberAndAlwaysOnARowThatExists)
     EXPECT_EQ(c.bana, 1);
 }
 
-TEST_F(LeavingSwitch, WithoutAPartnerAPieceWithTheArrivingRowKeepsIt) {
-    two_lanes_of(PIECE_SWITCH1, kCrossover);  // a crossover has rows 2 and 3
-    obj_car& c = leaving(0, 1, SPAR_OUT_RIGHT);
+// A car leaves a row of a switch piece toward another lane (or toward a lane that is not there)
+// and lands on a piece and a row; some cases then follow it on.
+struct LeavingCase {
+    const char* name;
+    void (*lay)(RaceTrack&);
+    int bana, bit, spar;           // the row it leaves
+    int to_bana, to_bit, to_spar;  // where it lands
+    void (*then)(obj_car&, HeadlessGame&) = nullptr;
+};
+
+const LeavingCase kLeaving[] = {
+    {"ToTheRightOntoThePartnerThenIntoTheLeftSlot", partner_junctions, 0, 1, SPAR_OUT_RIGHT, 1, 1,
+     SPAR_TO_LEFT, then_into_the_left_slot},
+    {"ToTheLeftOntoThePartnerOnTheArrivingRow", partner_junctions, 1, 1, SPAR_OUT_LEFT, 0, 1,
+     SPAR_TO_RIGHT},
+    {"WithoutAPartnerOntoTheSameNumberAndAlwaysOnARowThatExists", straight_beside, 0, 1,
+     SPAR_OUT_RIGHT, 1, 1, SPAR_LEFT, then_on_in_the_left_slot},
+    {"WithoutAPartnerAPieceWithTheArrivingRowKeepsIt", crossover_beside, 0, 1, SPAR_OUT_RIGHT, 1, 1,
+     SPAR_TO_LEFT},
+    // number 2 of a 2-piece lane: the piece before
+    {"OffATwoSidedJunctionPastTheNewLanesEndOntoItsLastPiece", two_sided_beside_a_short_lane, 0, 2,
+     SPAR_OUT_RIGHT, 1, 1, SPAR_LEFT},
+    {"OffAOneSidedJunctionPastTheNewLanesEndOntoPieceZero", one_sided_beside_a_short_lane, 0, 2,
+     SPAR_OUT_RIGHT, 1, 0, SPAR_TO_LEFT},
+    {"TowardALaneThatIsNotThereTheCarStaysInItsSlot", one_lane, 0, 1, SPAR_OUT_LEFT, 0, 2,
+     SPAR_LEFT},
+};
+
+class LeavingSwitch : public SwitchExit, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingSwitch, LandsOnARowThatExists) {
+    const LeavingCase& k = GetParam();
+    k.lay(track);
+    obj_car& c = leaving(k.bana, k.bit, k.spar);
     car_move_step(c);
-    EXPECT_EQ(c.bana, 1);
-    EXPECT_EQ(c.bit, 1);
-    EXPECT_EQ(c.spar, SPAR_TO_LEFT);
+    EXPECT_EQ(c.bana, k.to_bana);
+    EXPECT_EQ(c.bit, k.to_bit);
+    EXPECT_EQ(c.spar, k.to_spar);
+    if (k.then) k.then(c, hg);
 }
 
-TEST_F(LeavingSwitch, OffATwoSidedJunctionPastTheNewLanesEndOntoItsLastPiece) {
-    track.add_straights(0, 2);
-    track.add(0, PIECE_SWITCH3, kJunction3);
-    track.add_straights(1, 2);
-    obj_car& c = leaving(0, 2, SPAR_OUT_RIGHT);
-    car_move_step(c);
-    EXPECT_EQ(c.bana, 1);
-    EXPECT_EQ(c.bit, 1);  // number 2 of a 2-piece lane: the piece before
-    EXPECT_EQ(c.spar, SPAR_LEFT);
-}
-
-TEST_F(LeavingSwitch, OffAOneSidedJunctionPastTheNewLanesEndOntoPieceZero) {
-    track.add_straights(0, 2);
-    track.add(0, PIECE_SWITCH2, kJunctionR, "r");
-    track.add(1, PIECE_SWITCH1, kCrossover);
-    track.add_straights(1, 1);
-    obj_car& c = leaving(0, 2, SPAR_OUT_RIGHT);
-    car_move_step(c);
-    EXPECT_EQ(c.bana, 1);
-    EXPECT_EQ(c.bit, 0);
-    EXPECT_EQ(c.spar, SPAR_TO_LEFT);
-}
-
-TEST_F(LeavingSwitch, TowardALaneThatIsNotThereTheCarStaysInItsSlot) {
-    track.add_straights(0, 1);
-    track.add(0, PIECE_SWITCH2, kJunctionL, "l");
-    track.add_straights(0, 1);
-    obj_car& c = leaving(0, 1, SPAR_OUT_LEFT);
-    car_move_step(c);
-    EXPECT_EQ(c.bana, 0);
-    EXPECT_EQ(c.bit, 2);
-    EXPECT_EQ(c.spar, SPAR_LEFT);
-}
+INSTANTIATE_TEST_SUITE_P(Table, LeavingSwitch, ::testing::ValuesIn(kLeaving),
+                         [](const ::testing::TestParamInfo<LeavingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct CrossingEnd {
     int piece;
@@ -209,7 +221,7 @@ struct CrossingEnd {
     int invincible_after;
 };
 
-class CrossingEnds : public LeavingSwitch, public ::testing::WithParamInterface<CrossingEnd> {};
+class CrossingEnds : public SwitchExit, public ::testing::WithParamInterface<CrossingEnd> {};
 
 TEST_P(CrossingEnds, TheRowEndsInItsSlot) {
     const CrossingEnd e = GetParam();

@@ -14,7 +14,6 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "app/headless_session.hpp"
 #include "game/rooms.hpp"
 #include "platform/assets.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace sr::test {
 
@@ -33,18 +33,6 @@ inline const Assets& shared_assets() {
         return a;
     }();
     return assets;
-}
-
-// A new, empty folder under the system's temporary folder.
-inline std::filesystem::path make_temp_dir(const std::string& tag) {
-    std::random_device rd;
-    std::error_code ec;
-    const auto base = std::filesystem::temp_directory_path();
-    for (;;) {
-        auto p = base / ("slotrace-" + tag + "-" + std::to_string(rd()));
-        if (std::filesystem::create_directory(p, ec)) return p;
-        if (ec) throw std::filesystem::filesystem_error("cannot make a temporary folder", p, ec);
-    }
 }
 
 struct HeadlessGameOptions {
@@ -60,8 +48,9 @@ struct HeadlessGameOptions {
 
 class HeadlessGame {
   public:
-    explicit HeadlessGame(const HeadlessGameOptions& o = {}) : own_dir_(o.storage.empty()) {
-        dir_ = own_dir_ ? make_temp_dir("game") : o.storage;
+    explicit HeadlessGame(const HeadlessGameOptions& o = {}) {
+        if (o.storage.empty()) own_dir_.emplace("game");
+        dir_ = own_dir_ ? own_dir_->path() : o.storage;
         HeadlessOptions ho;
         ho.storage_dir = dir_;
         ho.os = o.os;
@@ -71,13 +60,6 @@ class HeadlessGame {
         ho.record_world = o.record_world;
         ho.seed = o.seed;
         session_ = std::make_unique<HeadlessSession>(ho, shared_assets());
-    }
-    ~HeadlessGame() {
-        session_.reset();
-        if (own_dir_) {
-            std::error_code ec;
-            std::filesystem::remove_all(dir_, ec);
-        }
     }
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -192,7 +174,7 @@ class HeadlessGame {
     }
 
   private:
-    bool own_dir_;
+    std::optional<ScratchDir> own_dir_;  // declared first: removed after the session has ended
     std::filesystem::path dir_;
     std::unique_ptr<HeadlessSession> session_;
 };

@@ -58,7 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LaneCase{0, SPAR_LEFT, 0, 0, 0, 0},      // d 0: the car's own point
                       LaneCase{0, SPAR_LEFT, 10.7, 0, 0, 10},  // the whole part of the distance
                       LaneCase{0, SPAR_LEFT, 0, 99.5, 0, 99},  // just short of the end
-                      LaneCase{0, SPAR_LEFT, 0, 100, 1, 0},    // exactly the row's length passes
+                      // A hair short of a whole number is still the point below it, as for the
+                      // car's own point: a walk of 1 ends on the next point, not the one after.
+                      LaneCase{0, SPAR_LEFT, 12.9999997, 0, 0, 12},
+                      LaneCase{0, SPAR_LEFT, 12.9999997, 1, 0, 13},
+                      LaneCase{0, SPAR_LEFT, 98.9999997, 1, 0, 99},  // the row's last point
+                      LaneCase{0, SPAR_LEFT, 0, 100 - 3e-7, 0, 99},
+                      LaneCase{0, SPAR_LEFT, 0, 100, 1, 0},  // exactly the row's length passes
                       LaneCase{0, SPAR_LEFT, 40, 60, 1, 0},
                       LaneCase{0, SPAR_LEFT, 0, 150, 2, 0},  // two ends at their exact lengths
                       LaneCase{1, SPAR_RIGHT, 49.5, 0.5, 2, 0},

@@ -1,6 +1,9 @@
 // A track only counts as raceable when a car leaving each junction arrives on a junction beside
 // it that faces back.
 #include "trackfile/track_checks.hpp"
+
+#include <vector>
+
 #include "track/headings.hpp"
 #include "track_file_fixture.hpp"
 
@@ -16,6 +19,25 @@ class JunctionsTest : public TrackFileTest {
         return LaneLayer(game(), n, 2000 + scr_dirx(d, dir), 1500 + scr_diry(d, dir), dir);
     }
     void SetUp() override { g().nr_of_lanes = 1; }
+
+    // Takes every piece away and empties the lanes.
+    void clear_track() {
+        for (obj_bitar* p : world().each<obj_bitar>().list()) world().destroy(*p);
+        g().clear_track_model();
+    }
+    // A piece and its side.
+    struct Laid {
+        int code;
+        const char* way = "r";
+    };
+    // Lanes 0, 1, ... side by side at heading dir, each its start piece and then its pieces (the
+    // lanes' start pieces first, then each lane's pieces in turn).
+    void lay_lanes(const std::vector<std::vector<Laid>>& lanes, double dir) {
+        std::vector<LaneLayer> layers;
+        for (int n = 0; n < static_cast<int>(lanes.size()); ++n) layers.push_back(lane(n, dir));
+        for (std::size_t n = 0; n < lanes.size(); ++n)
+            for (const Laid& p : lanes[n]) layers[n].lay(p.code, p.way);
+    }
 };
 
 TEST_F(JunctionsTest, NoJunctionsArePaired) {
@@ -68,8 +90,7 @@ TEST_F(JunctionsTest, TwoSidedJunctionNeedsBothPartners) {
     l2.lay(PIECE_SWITCH3);
     EXPECT_FALSE(junctions_paired(game()));  // lane 0's and lane 2's lead out of the track
 
-    for (obj_bitar* p : world().each<obj_bitar>().list()) world().destroy(*p);
-    g().clear_track_model();
+    clear_track();
     LaneLayer m0 = lane(0), m1 = lane(1), m2 = lane(2), m3 = lane(3);
     m0.lay(PIECE_RAK3);
     m1.lay(PIECE_SWITCH3);
@@ -107,37 +128,34 @@ TEST_F(JunctionsTest, TwoSidedJunctionPairsWithFacingJunctionsAtItsNumber) {
 }
 
 TEST_F(JunctionsTest, DiagonalPairs) {
-    for (const double dir : {45.0, 135.0, 225.0, 315.0}) {
-        for (obj_bitar* p : world().each<obj_bitar>().list()) world().destroy(*p);
-        g().clear_track_model();
-        LaneLayer l0 = lane(0, dir), l1 = lane(1, dir), l2 = lane(2, dir);
-        l0.lay(PIECE_RAK2);
-        l0.lay(PIECE_SWITCH2, "r");
-        l1.lay(PIECE_RAK2);
-        l1.lay(PIECE_SWITCH3);
-        l2.lay(PIECE_RAK2);
-        l2.lay(PIECE_SWITCH2, "l");
-        EXPECT_TRUE(junctions_paired(game())) << dir;
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Laid>> lanes;
+        bool paired;
+    };
+    const std::vector<Case> cases = {
+        {"a two-sided junction between one-sided ones facing it",
+         {{{PIECE_RAK2}, {PIECE_SWITCH2, "r"}},
+          {{PIECE_RAK2}, {PIECE_SWITCH3}},
+          {{PIECE_RAK2}, {PIECE_SWITCH2, "l"}}},
+         true},
         // One piece more before lane 0's junction: the middle one's number there names a straight.
-        for (obj_bitar* p : world().each<obj_bitar>().list()) world().destroy(*p);
-        g().clear_track_model();
-        LaneLayer n0 = lane(0, dir), n1 = lane(1, dir), n2 = lane(2, dir);
-        n0.lay(PIECE_RAK1);
-        n0.lay(PIECE_RAK1);
-        n0.lay(PIECE_SWITCH2, "r");
-        n1.lay(PIECE_RAK2);
-        n1.lay(PIECE_SWITCH3);
-        n2.lay(PIECE_RAK2);
-        n2.lay(PIECE_SWITCH2, "l");
-        EXPECT_FALSE(junctions_paired(game())) << dir;
-        for (obj_bitar* p : world().each<obj_bitar>().list()) world().destroy(*p);
-        g().clear_track_model();
-        LaneLayer m0 = lane(0, dir), m1 = lane(1, dir);
-        m0.lay(PIECE_RAK2);
-        m0.lay(PIECE_SWITCH2, "r");
-        m1.lay(PIECE_RAK2);
-        m1.lay(PIECE_SWITCH2, "l");
-        EXPECT_TRUE(junctions_paired(game())) << dir;
+        {"one piece more before lane 0's junction",
+         {{{PIECE_RAK1}, {PIECE_RAK1}, {PIECE_SWITCH2, "r"}},
+          {{PIECE_RAK2}, {PIECE_SWITCH3}},
+          {{PIECE_RAK2}, {PIECE_SWITCH2, "l"}}},
+         false},
+        {"two one-sided junctions facing each other",
+         {{{PIECE_RAK2}, {PIECE_SWITCH2, "r"}}, {{PIECE_RAK2}, {PIECE_SWITCH2, "l"}}},
+         true},
+    };
+    for (const double dir : {45.0, 135.0, 225.0, 315.0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "heading " << dir << ": " << c.what);
+            clear_track();
+            lay_lanes(c.lanes, dir);
+            EXPECT_EQ(junctions_paired(game()), c.paired);
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "editor/placement.hpp"
 #include "game/rooms.hpp"
 #include "support/headless_game.hpp"
+#include "support/scratch_dir.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/obj_natur_parent.hpp"
 #include "track/piece_geometry.hpp"
@@ -306,7 +307,7 @@ inline std::ostream& operator<<(std::ostream& os, const SceneryValues& v) {
 
 class TrackFileTest : public ::testing::Test {
   protected:
-    TrackFileTest() : dir_(make_temp_dir("trackfile")) {
+    TrackFileTest() {
         HeadlessOptions o;
         o.storage_dir = dir_;
         o.data_dir = dir_;
@@ -317,11 +318,6 @@ class TrackFileTest : public ::testing::Test {
         game().start_game();
         world().goto_room(ROOM_PLAY);
         game().step();
-    }
-    ~TrackFileTest() override {
-        session_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     Game& game() { return session_->game(); }
@@ -382,7 +378,8 @@ class TrackFileTest : public ::testing::Test {
     }
 
   private:
-    std::filesystem::path dir_;
+    ScratchDir scratch_{"trackfile"};  // declared first: removed after the session has ended
+    const std::filesystem::path dir_ = scratch_.path();
     std::unique_ptr<HeadlessSession> session_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Window/Event.hpp>
+#include <memory>
 #include <thread>
 
 #include "engine/input.hpp"
@@ -66,13 +67,15 @@ class InputTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!test::have_display()) GTEST_SKIP() << "no display";
-        open_window(window_, false, false);
-        in_ = std::make_unique<SfmlInput>(window_);
+        // Made only now: a window, even one not yet open, needs the display.
+        window_ = std::make_unique<sf::RenderWindow>();
+        open_window(*window_, false, false);
+        in_ = std::make_unique<SfmlInput>(*window_);
     }
     // The engine's view of a report, as the runtime applies it.
     void step(const RawInput& raw) { engine_.begin_step(raw, 0, 0, 800, 480); }
 
-    sf::RenderWindow window_;
+    std::unique_ptr<sf::RenderWindow> window_;
     std::unique_ptr<SfmlInput> in_;
     Input engine_;
 };
@@ -236,14 +239,14 @@ TEST_F(InputTest, LetterboxMapsWindowPixelsToScreenSpace) {
     }
 
     // A click in a resized window lands on the screen-space point drawn under it.
-    window_.setSize(sf::Vector2u(1000, 800));
+    window_->setSize(sf::Vector2u(1000, 800));
     sf::Event e;
-    for (int i = 0; i < 200 && window_.getSize() != sf::Vector2u(1000, 800); ++i) {
-        while (window_.pollEvent(e)) {
+    for (int i = 0; i < 200 && window_->getSize() != sf::Vector2u(1000, 800); ++i) {
+        while (window_->pollEvent(e)) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_EQ(window_.getSize(), sf::Vector2u(1000, 800));
+    ASSERT_EQ(window_->getSize(), sf::Vector2u(1000, 800));
     in_->handle(press(500, 400));
     const RawInput r = in_->report();
     EXPECT_DOUBLE_EQ(r.touches[0].x, 400);

@@ -55,7 +55,7 @@ class LayTracksTest : public ::testing::Test {
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
 
-    test::ScratchDir out_;
+    test::ScratchDir out_{"window"};
 };
 
 TEST_F(LayTracksTest, LaidAgainTheTracksAreTheSame) {

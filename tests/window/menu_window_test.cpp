@@ -9,6 +9,7 @@
 #include "game/obj_key.hpp"
 #include "game/obj_keyboard.hpp"
 #include "menu/Meny_controller.hpp"
+#include "menu/menu_layout.hpp"
 #include "menu/menu_options.hpp"
 #include "menu/name_entry.hpp"
 #include "platform/assets.hpp"
@@ -83,6 +84,12 @@ TEST_F(MenuWindowTest, CarShopAndCarChoice) {
     const Image shop = shoot(MENU_SHOP, "shop", 20);
     EXPECT_GT(lit(shop, 345, 28, 775, 430), 3000);
     EXPECT_GT(lit(shop, 110, 165, 250, 305), 300);  // the car on its ring
+    // Bought: "Sold", and "Buy" dimmed but solid.
+    input_->tap(game_->step_number() + 1, SHOP_BUY.cx(), SHOP_BUY.cy());
+    game_->step();
+    EXPECT_EQ(g.Money, 460);
+    EXPECT_EQ(g.R_Car[0].price, CARSPEC_OWNED);
+    shoot(MENU_SHOP, "shop_bought", 20);
 
     g.shop_bil = 9;  // locked: a silhouette
     shoot(MENU_SHOP, "shop_locked", 20);

@@ -36,7 +36,7 @@ TEST(SfmlSystemTest, OnlyWebAddressesGoToTheOpener) {
 }
 
 TEST(SfmlSystemTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
-    test::ScratchDir dir;
+    test::ScratchDir dir{"window"};
     const fs::path log = dir.path() / "opened.txt";
     const fs::path opener = dir.path() / "opener.sh";
     {
@@ -137,11 +137,16 @@ TEST_F(PlatformTest, GameRunsInTheWindow) {
     game.end();
 }
 
-// The program itself: its developer option writes the frame after some steps.
+// The program itself: its developer option writes the frame after some steps, beside the old
+// file and renamed over it (a second name of the old file still holds the old bytes).
 TEST(SlotraceProgramTest, ScreenshotOption) {
     if (!test::have_display()) GTEST_SKIP() << "no display";
-    test::ScratchDir dir;
-    const fs::path shot = dir.path() / "shot.png";
+    test::ScratchDir dir{"window"};
+    const fs::path shots = dir.path() / "shots";
+    const fs::path shot = shots / "shot.png";
+    fs::create_directories(shots);
+    std::ofstream(shot) << "old";
+    fs::create_hard_link(shot, dir.path() / "old.png");
     const std::string cmd = "HOME='" + dir.path().string() + "' XDG_DATA_HOME='" +
                             dir.path().string() + "' '" SLOTRACE_BINARY_DIR "/slotrace' " +
                             "--screenshot '" + shot.string() + "' --steps 3";
@@ -150,6 +155,8 @@ TEST(SlotraceProgramTest, ScreenshotOption) {
     ASSERT_TRUE(img.has_value());
     EXPECT_EQ(img->width, 800);
     EXPECT_EQ(img->height, 480);
+    EXPECT_EQ(fs::file_size(dir.path() / "old.png"), 3u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(shots), fs::directory_iterator()), 1);
     EXPECT_NE(std::system(("'" SLOTRACE_BINARY_DIR "/slotrace' --bogus 2>/dev/null")), 0);
 }
 

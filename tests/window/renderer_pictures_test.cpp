@@ -40,7 +40,7 @@ class PicturesTest : public ::testing::Test {
         return img ? *img : Image{};
     }
 
-    test::ScratchDir dir_;
+    test::ScratchDir dir_{"window"};
     Assets assets_;
     std::unique_ptr<SfmlRenderer> r_;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <memory>
 
 #include "engine/draw.hpp"
 #include "engine/particles.hpp"
@@ -27,12 +28,14 @@ class SceneTest : public ::testing::Test {
     void SetUp() override {
         if (!test::have_display()) GTEST_SKIP() << "no display";
         test::write_test_assets(dir_.path(), assets_);
-        open_window(window_, false, false);
-        r_ = std::make_unique<SfmlRenderer>(&window_, assets_);
+        // Made only now: a window, even one not yet open, needs the display.
+        window_ = std::make_unique<sf::RenderWindow>();
+        open_window(*window_, false, false);
+        r_ = std::make_unique<SfmlRenderer>(window_.get(), assets_);
     }
     void TearDown() override {
         r_.reset();
-        window_.close();
+        if (window_) window_->close();
     }
 
     SpriteDraw sprite(std::string_view name, double x, double y) {
@@ -48,9 +51,9 @@ class SceneTest : public ::testing::Test {
         r_->draw_rect(x1, y1, x2, y2, c, 1, outline);
     }
 
-    test::ScratchDir dir_;
+    test::ScratchDir dir_{"window"};
     Assets assets_;
-    sf::RenderWindow window_;
+    std::unique_ptr<sf::RenderWindow> window_;
     std::unique_ptr<SfmlRenderer> r_;
 };
 
@@ -292,6 +295,32 @@ TEST_F(SceneTest, ViewScalesTheWorldIntoTheFrame) {
     EXPECT_TRUE(same(at(1093, 2215), kGreen));
     EXPECT_TRUE(same(at(1097, 2205), {200, 0, 200}));  // past the cut: the ground
     EXPECT_TRUE(same(at(1005, 2225), {200, 0, 200}));
+}
+
+// A frame opaque up to its edges, turned and enlarged: drawn with soft edges its outline fades
+// over a pixel or two, as the inside of a picture is smoothed; drawn as it is, the quad's edge cuts
+// it off hard, in steps.
+TEST_F(SceneTest, SoftEdgesFadeATurnedPictureOutWhereItsFrameEnds) {
+    auto half_lit_along_edges = [&](bool soft) {
+        r_->begin_frame();
+        r_->begin_world(0, 0, 800, 480, Color{0, 0, 0});
+        SpriteDraw d = sprite("spr_white", 200, 200);
+        d.xscale = d.yscale = 6;  // 96 px square
+        d.angle = 30;
+        d.soft_edges = soft;
+        r_->draw_sprite(d);
+        r_->end_frame();
+        const Image world = r_->world_frame();
+        int half = 0;
+        for (int y = 100; y < 300; ++y)
+            for (int x = 100; x < 300; ++x) {
+                const int v = test::pixel(world, x, y).g;
+                half += v > 40 && v < 215;
+            }
+        return half;
+    };
+    const int hard = half_lit_along_edges(false), soft = half_lit_along_edges(true);
+    EXPECT_GT(soft, 2 * hard + 200) << "hard " << hard << ", soft " << soft;
 }
 
 // Subtracting darkens by the colour drawn; max brightens towards it.

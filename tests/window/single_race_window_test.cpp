@@ -104,7 +104,7 @@ TEST_F(SingleRaceWindowTest, TheTrackChoice) {
 }
 
 TEST_F(SingleRaceWindowTest, TheTrackChoiceWithoutTracks) {
-    const test::ScratchDir empty_install;
+    const test::ScratchDir empty_install{"window"};
     open(empty_install.path());
     menu_->load = 0;
     const Image none = shoot(MENU_TRACKSELECT, "trackselect_no_tracks");

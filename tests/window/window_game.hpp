@@ -32,7 +32,7 @@ class WindowTest : public ::testing::Test {
     // Opens the window and starts a game in it (seed 7), run for 12 steps so the menu stands.
     void start_game(const std::filesystem::path& install = {});
 
-    ScratchDir dir_;
+    ScratchDir dir_{"window"};
     Assets assets_;
     std::unique_ptr<Platform> platform_;
     SfmlRenderer* renderer_ = nullptr;

@@ -10,16 +10,6 @@ namespace sr::test {
 
 namespace fs = std::filesystem;
 
-ScratchDir::ScratchDir() {
-    std::string tmpl = (fs::temp_directory_path() / "slotrace-window-XXXXXX").string();
-    if (mkdtemp(tmpl.data())) path_ = tmpl;
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-}
-
 Image make_image(int w, int h, const std::function<Rgba(int, int)>& paint) {
     Image img;
     img.width = w;

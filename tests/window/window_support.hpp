@@ -11,21 +11,9 @@
 #include "platform/assets.hpp"
 #include "platform/color.hpp"
 #include "platform/image.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace sr::test {
-
-// A folder that is removed again with everything in it.
-class ScratchDir {
-  public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 255;

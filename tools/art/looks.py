@@ -4,7 +4,7 @@ that every panel and button of the game looks alike."""
 
 from __future__ import annotations
 
-from svgkit import Canvas, darken, lighten, num
+from svgkit import Canvas, darken, lighten, mix, num
 import style as S
 
 
@@ -65,6 +65,64 @@ def button(c: Canvas, x: float, y: float, w: float, h: float, colour: str = S.BL
     # A darker lip along the bottom edge gives the face some thickness.
     c.rect(x + radius * 0.6, y + shift + h - 5, w - radius * 1.2, 2, rx=1,
            fill=darken(base, 0.35), opacity=0.6)
+
+
+def muted_button(c: Canvas, x: float, y: float, w: float, h: float,
+                 radius: float = S.RADIUS["button"]) -> None:
+    """A button that cannot be used now (disabled or locked): as solid as any other, so nothing
+    behind it shows, but flat and grey: a slate face without gloss, a faint top light, a
+    lighter shadow."""
+    dx, dy, sd, op = S.SHADOW["button"]
+    face = c.linear([(0, mix(S.SLATE_500, S.SLATE_300, 0.12)), (1, mix(S.SLATE_500, S.SLATE_700,
+                                                                       0.6))],
+                    x1=0, y1=0, x2=0, y2=1)
+    with c.group(filter=c.shadow(dx, dy, sd, op * 0.6)):
+        c.rect(x, y, w, h - 1, rx=radius, fill=face, stroke=S.INK, stroke_width=S.OUTLINE["ui"])
+    c.rect(x + 2, y + 2, w - 4, h - 5, rx=max(0, radius - 2), fill="none", stroke=S.WHITE,
+           stroke_width=1, stroke_opacity=0.10)
+
+
+def padlock(c: Canvas, x: float, y: float, size: float = 1.0,
+            colour: str = S.SLATE_100) -> None:
+    """The lock mark of what is locked, centred on (x, y): a padlock about 20 x 26 px at size 1,
+    light on dark faces, with the icon shadow."""
+    k = size
+    with c.group(filter=c.shadow(*S.SHADOW["icon"])):
+        c.path(f"M{num(x - 6 * k)} {num(y - 1 * k)} V{num(y - 6 * k)} "
+               f"C{num(x - 6 * k)} {num(y - 14 * k)} {num(x + 6 * k)} {num(y - 14 * k)} "
+               f"{num(x + 6 * k)} {num(y - 6 * k)} V{num(y - 1 * k)}", fill="none",
+               stroke=colour, stroke_width=2.6 * k, stroke_linecap="round")
+        c.rect(x - 10 * k, y - 2 * k, 20 * k, 15 * k, rx=3 * k,
+               fill=c.linear([(0, lighten(colour, 0.4)), (1, darken(colour, 0.22))], x1=0, y1=0,
+                             x2=0, y2=1),
+               stroke=S.INK, stroke_width=1.2)
+    c.circle(x, y + 4 * k, 2.2 * k, fill=S.INK)
+    c.rect(x - 0.9 * k, y + 4 * k, 1.8 * k, 5 * k, rx=0.9 * k, fill=S.INK)
+
+
+def switch(c: Canvas, x: float, y: float, w: float, h: float, knob: float, track: str,
+           stops: int = 0, mark: str = "") -> None:
+    """A toggle switch: a rounded track of colour `track` in a recess, and a light knob at
+    `knob` (0 the left end, 1 the right end). `stops` small dots mark the places a knob of more
+    than two positions can take; `mark` "on" or "off" puts a small I or O on the free end."""
+    r = h / 2
+    with c.group(filter=c.shadow(*S.SHADOW["icon"])):
+        c.rect(x, y, w, h, rx=r, fill=body_fill(c, track, 0.12, 0.25), stroke=S.INK,
+               stroke_width=1.5)
+    # the recess: a soft shade under the top edge
+    c.rect(x + 1.5, y + 1.5, w - 3, h * 0.45, rx=r - 1.5,
+           fill=c.linear([(0, S.INK, 0.35), (1, S.INK, 0)]))
+    for k in range(stops):
+        c.circle(x + r + (w - 2 * r) * k / (stops - 1), y + r, 2, fill=S.WHITE, opacity=0.55)
+    if mark == "on":
+        c.rect(x + r - 1, y + r - 5, 2, 10, rx=1, fill=S.WHITE, opacity=0.9)
+    elif mark == "off":
+        c.circle(x + w - r, y + r, 4.2, fill="none", stroke=S.WHITE, stroke_width=1.8,
+                 opacity=0.7)
+    kx = x + r + (w - 2 * r) * knob
+    with c.group(filter=c.shadow(1, 1.5, 1.2, 0.45)):
+        c.circle(kx, y + r, r - 2.5, fill=dome_fill(c, S.SLATE_100, 0.5, 0.25), stroke=S.INK,
+                 stroke_width=1.2)
 
 
 def key_cap(c: Canvas, x: float, y: float, w: float, h: float, pressed: bool = False,

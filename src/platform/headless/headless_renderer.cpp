@@ -103,6 +103,7 @@ void HeadlessRenderer::draw_sprite(const SpriteDraw& d) {
     r.height = d.height;
     r.stretch_w = d.stretch_w;
     r.stretch_h = d.stretch_h;
+    r.soft_edges = d.soft_edges;
 }
 
 void HeadlessRenderer::draw_tiled(SpriteId background, double left, double top, double width,

@@ -43,6 +43,7 @@ struct DrawRecord {
     bool part = false;
     double left = 0, top = 0, width = 0, height = 0;
     double stretch_w = 0, stretch_h = 0;
+    bool soft_edges = false;
 
     // Texts.
     std::string text;

@@ -188,6 +188,44 @@ const sf::Texture* SfmlRenderer::texture_of(SpriteId s) {
     return raw;
 }
 
+const sf::Texture* SfmlRenderer::soft_texture_of(SpriteId s) {
+    auto it = soft_textures_.find(s);
+    if (it != soft_textures_.end()) return it->second.get();
+    std::unique_ptr<sf::Texture>& slot = soft_textures_[s];
+    const SpriteInfo* info = assets_.sprite_info(s);
+    sf::Image sheet;
+    if (!info || info->file.empty() || info->width <= 0 || info->height <= 0 ||
+        !sheet.loadFromFile(info->file.string()))
+        return nullptr;
+    const int w = info->width, h = info->height, g = SOFT_GUTTER;
+    const int cols = std::max(1, info->cols), frames = std::max(1, info->frames);
+    const int rows = (frames + cols - 1) / cols;
+    if (static_cast<int>(sheet.getSize().x) < std::min(cols, frames) * w ||
+        static_cast<int>(sheet.getSize().y) < rows * h)
+        return nullptr;
+    sf::Image laid;
+    laid.create(static_cast<unsigned>(cols * (w + 2 * g)),
+                static_cast<unsigned>(rows * (h + 2 * g)), sf::Color::Transparent);
+    for (int f = 0; f < frames; ++f) {
+        const sf::FloatRect at = soft_frame(*info, f);
+        laid.copy(sheet, static_cast<unsigned>(at.left) + g, static_cast<unsigned>(at.top) + g,
+                  sf::IntRect(info->frame_x(f), info->frame_y(f), w, h));
+    }
+    auto tex = std::make_unique<sf::Texture>();
+    if (!tex->loadFromImage(laid)) return nullptr;
+    tex->setSmooth(true);
+    slot = std::move(tex);
+    return slot.get();
+}
+
+sf::FloatRect SfmlRenderer::soft_frame(const SpriteInfo& info, int f) {
+    const int g = SOFT_GUTTER, cols = std::max(1, info.cols);
+    return sf::FloatRect(static_cast<float>((f % cols) * (info.width + 2 * g)),
+                         static_cast<float>((f / cols) * (info.height + 2 * g)),
+                         static_cast<float>(info.width + 2 * g),
+                         static_cast<float>(info.height + 2 * g));
+}
+
 void SfmlRenderer::quad(const sf::Texture* texture, const sf::FloatRect& local,
                         const sf::FloatRect& src, const sf::Transform& tr, sf::Color color) {
     sf::RenderTarget* out = surface();
@@ -207,9 +245,24 @@ void SfmlRenderer::quad(const sf::Texture* texture, const sf::FloatRect& local,
 void SfmlRenderer::draw_sprite(const SpriteDraw& d) {
     const SpriteInfo* info = assets_.sprite_info(d.sprite);
     if (!info) return;
+    const int f = std::clamp(d.frame, 0, std::max(0, info->frames - 1));
+    if (d.soft_edges && !d.part && d.stretch_w == 0 && d.stretch_h == 0) {
+        if (const sf::Texture* soft = soft_texture_of(d.sprite)) {
+            // The frame with its clear gutter, one texel further out on every side.
+            const float g = SOFT_GUTTER;
+            sf::Transform tr;
+            tr.translate(static_cast<float>(d.x), static_cast<float>(d.y));
+            tr.rotate(static_cast<float>(-d.angle));
+            tr.scale(static_cast<float>(d.xscale), static_cast<float>(d.yscale));
+            const sf::FloatRect src = soft_frame(*info, f);
+            const sf::FloatRect local(static_cast<float>(-info->xorig) - g,
+                                      static_cast<float>(-info->yorig) - g, src.width, src.height);
+            quad(soft, local, src, tr, to_sf(d.blend, d.alpha));
+            return;
+        }
+    }
     const sf::Texture* tex = texture_of(d.sprite);
     if (!tex) return;
-    const int f = std::clamp(d.frame, 0, std::max(0, info->frames - 1));
     const float fx = static_cast<float>(info->frame_x(f)),
                 fy = static_cast<float>(info->frame_y(f));
     const float fw = static_cast<float>(info->width), fh = static_cast<float>(info->height);

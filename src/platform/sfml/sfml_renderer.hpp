@@ -106,6 +106,14 @@ class SfmlRenderer : public Renderer {
     sf::RenderTarget* surface();
     Target* find_target(TargetId t);
     const sf::Texture* texture_of(SpriteId s);
+    // A catalogue sprite's sheet laid out again with a clear gutter of SOFT_GUTTER px around
+    // every frame, for drawing with soft edges: a frame's quad then takes in the gutter, so its
+    // outline fades out inside the quad (smoothed like the rest of the picture) instead of being
+    // cut by the quad's edge. Null for pictures made at run time and sheets without the frames'
+    // grid.
+    const sf::Texture* soft_texture_of(SpriteId s);
+    // The texel rectangle of frame f with its gutter in the soft texture.
+    static sf::FloatRect soft_frame(const SpriteInfo& info, int f);
     const sf::Font* font_of(FontId f);
     sf::Shader* shader_of(ShaderId s);
     sf::RenderStates states(const sf::Texture* texture) const;
@@ -134,6 +142,8 @@ class SfmlRenderer : public Renderer {
     sf::Shader* shader_ = nullptr;
 
     std::unordered_map<SpriteId, std::unique_ptr<sf::Texture>> textures_;  // null: unreadable
+    static constexpr int SOFT_GUTTER = 1;
+    std::unordered_map<SpriteId, std::unique_ptr<sf::Texture>> soft_textures_;  // null: none
     std::unordered_set<SpriteId> made_;  // the run-time pictures this renderer made
     std::unordered_map<FontId, std::unique_ptr<sf::Font>> fonts_;        // null: unreadable
     std::unordered_map<ShaderId, std::unique_ptr<sf::Shader>> shaders_;  // null: unusable

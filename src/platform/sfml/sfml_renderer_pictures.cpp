@@ -207,6 +207,7 @@ void SfmlRenderer::sprite_free(SpriteId s) {
     if (made_.erase(s) == 0) return;  // a catalogue sprite, or not one of ours
     assets_.remove_dynamic(s);
     textures_.erase(s);
+    soft_textures_.erase(s);
 }
 
 }  // namespace sr

@@ -34,8 +34,9 @@ def message(c: Canvas, _: int) -> None:
            opacity=0.18)
 
 
-def message_button(c: Canvas, _: int) -> None:
-    looks.button(c, BUTTON_PAD, BUTTON_PAD, BUTTON_W, BUTTON_H, colour=S.BLUE)
+def message_button(c: Canvas, frame: int) -> None:
+    # 0 every answer; 1 the "Yes" of a question that destroys something (red: it cannot be undone)
+    looks.button(c, BUTTON_PAD, BUTTON_PAD, BUTTON_W, BUTTON_H, colour=S.RED if frame else S.BLUE)
 
 
 def no_picture(c: Canvas, _: int) -> None:
@@ -71,7 +72,7 @@ def no_minimap(c: Canvas, _: int) -> None:
 ASSETS = [
     Sprite("spr_message", BOX_FRAME, message, origin=(BOX_PAD + BOX_W / 2, BOX_PAD + BOX_H / 2),
            mask="none"),
-    Sprite("spr_message_box", BUTTON_FRAME, message_button,
+    Sprite("spr_message_box", BUTTON_FRAME, message_button, frames=2,
            origin=(BUTTON_PAD + BUTTON_W / 2, BUTTON_PAD + BUTTON_H / 2), mask="none"),
     Sprite("NO_PICTURE_SPRITE", PREVIEW, no_picture, origin=(240, 160), mask="none"),
     Sprite("NO_MINIMAP_SPRITE", MINIMAP, no_minimap, origin=(124.8, 75.2), mask="none"),

@@ -20,36 +20,80 @@ BIGBUTTON = (309, 60)
 ICON = 56
 ARROW = 60
 
-# Looks of the boxes, by frame: normal, highlighted, disabled (and, for label boxes, danger).
-BOX_COLOURS = [S.BLUE, S.AMBER, S.SLATE_500, S.RED]
+# Looks of the boxes, by frame: normal, highlighted, disabled (and, for label boxes, danger and
+# setting). A disabled box is as solid as the others (nothing drifting behind it shows through),
+# only flat and grey.
+BOX_COLOURS = [S.BLUE, S.AMBER, S.SLATE_500, S.RED, S.BLUE_DARK]
+DISABLED = 2
+SETTING = 4
 
 
 def box(c: Canvas, w: float, h: float, colour: str, disabled: bool = False) -> None:
     """A glossy button whose outer edge is the frame's (w x h) rectangle."""
-    with c.group(opacity=0.55 if disabled else None):
+    if disabled:
+        looks.muted_button(c, 1, 1, w - 2, h - 1)
+    else:
         looks.button(c, 1, 1, w - 2, h - 1, colour=colour)
 
 
 def iconbox(c: Canvas, frame: int) -> None:
     w, h = ICONBOX
     colour = [S.BLUE_DARK, S.AMBER_DARK, S.SLATE_500][frame]
-    box(c, w, h, colour, disabled=frame == 2)
+    box(c, w, h, colour, disabled=frame == DISABLED)
     # A soft well behind the icon.
-    c.circle(w / 2, h / 2, 22, fill=S.INK, opacity=0.22)
+    c.circle(w / 2, h / 2, 22, fill=S.INK, opacity=0.14 if frame == DISABLED else 0.22)
 
 
 def labelbox(c: Canvas, frame: int) -> None:
     w, h = LABELBOX
-    box(c, w, h, BOX_COLOURS[frame], disabled=frame == 2)
+    if frame == SETTING:
+        # A setting that a tap changes on the spot: a deeper, quieter face than the buttons that
+        # lead to a screen, no chevron, and at the right end the recess the game puts the
+        # setting's switch in (spr_menu_mark).
+        looks.button(c, 1, 1, w - 2, h - 1, colour=mix(S.BLUE_DARK, S.SLATE_700, 0.35))
+        c.rect(2.5, 2.5, w - 5, h - 6, rx=S.RADIUS["button"] - 1.5, fill="none",
+               stroke=S.BLUE_LIGHT, stroke_width=1, stroke_opacity=0.35)
+        c.rect(w - 2 - SWITCH_INSET - SWITCH[0] / 2 - 4, h / 2 - SWITCH[1] / 2 - 4,
+               SWITCH[0] + 8, SWITCH[1] + 8, rx=SWITCH[1] / 2 + 4, fill=S.INK, opacity=0.28)
+        return
+    box(c, w, h, BOX_COLOURS[frame], disabled=frame == DISABLED)
     # A faint chevron at the right end says "this leads on".
-    if frame != 2:
+    if frame != DISABLED:
         looks.line_icon(c, f"M{w - 28} {h / 2 - 8} l8 8 l-8 8", colour=S.WHITE, width=2.5)
 
 
 def bigbutton(c: Canvas, frame: int) -> None:
     w, h = BIGBUTTON
     colour = [S.GREEN, S.BLUE, S.SLATE_500][frame]
-    box(c, w, h, colour, disabled=frame == 2)
+    box(c, w, h, colour, disabled=frame == DISABLED)
+
+
+# ---- marks at the right end of a label box or a big button ------------------------------------
+# 0 the lock of what is locked; 1, 2 a switch off and on; 3, 4 a switch between two choices (the
+# first, the second); 5, 6, 7 a three-way switch at its low, middle and high place. The game
+# centres a mark LOCK_INSET (the lock) or SWITCH_INSET (the switches) px left of the box's right
+# edge (menu_draw.cpp keeps the same figures).
+
+MARK = (56, 36)
+SWITCH = (46, 26)
+LOCK_INSET = 26
+SWITCH_INSET = 36
+
+
+def mark(c: Canvas, frame: int) -> None:
+    cx, cy = c.cx, c.cy
+    if frame == 0:
+        looks.padlock(c, cx, cy - 1)
+        return
+    x, y = cx - SWITCH[0] / 2, cy - SWITCH[1] / 2
+    if frame in (1, 2):
+        on = frame == 2
+        looks.switch(c, x, y, *SWITCH, knob=1 if on else 0,
+                     track=S.GREEN if on else S.SLATE_500, mark="on" if on else "off")
+    elif frame in (3, 4):
+        looks.switch(c, x, y, *SWITCH, knob=frame - 3, track=S.BLUE)
+    else:
+        looks.switch(c, x, y, *SWITCH, knob=(frame - 5) / 2, track=S.BLUE, stops=3)
 
 
 # ---- line icons: drawn about the centre of a 56 x 56 frame, inside about +-20 px ---------------
@@ -432,6 +476,7 @@ def namepanel(c: Canvas, _: int) -> None:
 
 
 LOGO = (330, 56)
+GAME_NAME = "Slot Racers"  # as the window's title and the README have it
 
 
 def logo(c: Canvas, _: int) -> None:
@@ -448,7 +493,8 @@ def logo(c: Canvas, _: int) -> None:
                 c.rect(26 + col * 9 - row * 2.5, 12 + row * 9, 9, 9, fill=S.WHITE, opacity=0.95)
     c.raw(f'<text x="{num(w / 2 + 22)}" y="{num(h / 2 + 11)}" text-anchor="middle" '
           f'font-family="DejaVu Sans" font-weight="bold" font-style="italic" font-size="32" '
-          f'fill="{S.WHITE}" stroke="{S.INK}" stroke-width="1" letter-spacing="3">SLOT RACE</text>')
+          f'fill="{S.WHITE}" stroke="{S.INK}" stroke-width="1" letter-spacing="1.5">{GAME_NAME}'
+          f'</text>')
 
 
 # ---- the placeholder beside "No Tracks" --------------------------------------------------------------
@@ -468,8 +514,9 @@ ASSETS = [
     Sprite("spr_menu_back", (800, 480), backdrop, origin=(0, 0), mask="none"),
     Sprite("spr_menu_iconbox", (ICONBOX[0] + PAD_R, ICONBOX[1] + PAD_B), iconbox, frames=3,
            origin=(0, 0), mask="none"),
-    Sprite("spr_menu_button", (LABELBOX[0] + PAD_R, LABELBOX[1] + PAD_B), labelbox, frames=4,
+    Sprite("spr_menu_button", (LABELBOX[0] + PAD_R, LABELBOX[1] + PAD_B), labelbox, frames=5,
            cols=1, origin=(0, 0), mask="none"),
+    Sprite("spr_menu_mark", MARK, mark, frames=8, cols=4, origin="centre", mask="none"),
     Sprite("spr_menu_bigbutton", (BIGBUTTON[0] + PAD_R, BIGBUTTON[1] + PAD_B), bigbutton,
            frames=3, cols=1, origin=(0, 0), mask="none"),
     Sprite("spr_menu_icon", (ICON, ICON), icon, frames=len(ICONS), cols=7, origin="centre",

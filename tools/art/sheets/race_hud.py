@@ -18,67 +18,64 @@ SCREEN_W, SCREEN_H = 800, 480
 UI = S.OUTLINE["ui"]
 
 # ---------------------------------------------------------------------------------------------
-# start lights: five lamp pods on a gantry; frame 0 dark, 1..5 pods lit red, 6 GO (all green)
+# start lights: a slim column of five lamps hanging from a pole; frame 0 dark, 1..5 lamps lit red
+# from the top down, 6 GO (all green).
+#
+# The race draws the column's centre at (400, lights_y) over the grid while it counts. It is kept
+# narrow so that it stands in the gap between the grid's rows: on a start heading right the cars
+# of a full four-lane grid end by x 389, on one heading left they begin at x 411, so an 18 px
+# column at x 391..409 hides none of them. Its housing is half see-through besides.
 
-LIGHTS = (280, 120)
-POD_W, POD_GAP = 44, 8
-POD_TOP, POD_H = 28, 78
-LAMP_R = 14.5
+LIGHTS = (36, 112)
+HOUSING_W = 18
+LAMP_R = 6
+LAMP_PITCH = 16
+HOUSING_TOP = 12
+HOUSING_H = 5 * LAMP_PITCH + 8
+LIGHTS_ORIGIN = (LIGHTS[0] / 2, HOUSING_TOP + HOUSING_H / 2)
+HOUSING_ALPHA = 0.55
 LAMP_OFF = "#3A2A30"
 GREEN_LAMP = "#2EE05A"
 RED_LAMP = "#FF2D22"
 
 
 def lamp(c: Canvas, x: float, y: float, colour: str, lit: bool) -> None:
-    c.circle(x, y, LAMP_R + 1.5, fill=S.INK)
     if lit:
-        # the lamp's own glow stays inside its pod
-        with c.group(filter=c.blur(3.5)):
-            c.circle(x, y, LAMP_R + 2, fill=colour, opacity=0.8)
-        c.circle(x, y, LAMP_R, fill=c.radial([(0, lighten(colour, 0.85)),
-                                              (0.45, lighten(colour, 0.25)), (0.85, colour),
+        # a small glow around the lamp, no wider than the housing's gap to the cars
+        with c.group(filter=c.blur(2.2)):
+            c.circle(x, y, LAMP_R + 1.5, fill=colour, opacity=0.75)
+        c.circle(x, y, LAMP_R + 0.5, fill=S.INK)
+        c.circle(x, y, LAMP_R, fill=c.radial([(0, lighten(colour, 0.8)),
+                                              (0.45, lighten(colour, 0.2)), (0.85, colour),
                                               (1, darken(colour, 0.25))],
                                              cx=0.5, cy=0.5, r=0.55, fx=0.42, fy=0.38))
     else:
+        c.circle(x, y, LAMP_R + 0.5, fill=S.INK, opacity=0.8)
         c.circle(x, y, LAMP_R, fill=c.radial([(0, lighten(LAMP_OFF, 0.18)), (0.7, LAMP_OFF),
                                               (1, darken(LAMP_OFF, 0.4))],
-                                             cx=0.5, cy=0.5, r=0.6, fx=0.35, fy=0.3))
-        # a few rings of the lens
-        c.circle(x, y, LAMP_R * 0.62, fill="none", stroke=S.WHITE, stroke_width=1,
-                 opacity=0.07)
+                                             cx=0.5, cy=0.5, r=0.6, fx=0.35, fy=0.3),
+                 opacity=0.85)
     # the glass: a highlight up-left on every lamp
-    c.ellipse(x - 4.5, y - 5.5, 5.2, 3.4, fill=S.WHITE, opacity=0.55 if lit else 0.16,
-              transform=f"rotate(-35 {num(x - 4.5)} {num(y - 5.5)})")
+    c.ellipse(x - 2, y - 2.5, 2.4, 1.5, fill=S.WHITE, opacity=0.6 if lit else 0.18,
+              transform=f"rotate(-35 {num(x - 2)} {num(y - 2.5)})")
 
 
 def start_lights(c: Canvas, frame: int) -> None:
-    w = c.width
-    # two hangers up to the top of the picture (the gantry hangs from above)
-    for x in (70, w - 70):
-        c.rect(x - 5, -4, 10, 30, fill=looks.body_fill(c, S.STEEL_DARK, 0.25, 0.3),
-               stroke=S.INK, stroke_width=UI)
-    x0 = (w - (5 * POD_W + 4 * POD_GAP)) / 2
-    bx, by, bw, bh = x0 - 8, 20, 5 * POD_W + 4 * POD_GAP + 16, 92
-    looks.panel(c, bx, by, bw, bh, radius=S.RADIUS["box"] + 4)
-    # a red and white chequer band along the top of the housing
-    cid = c.uid("clip")
-    c.defs(f'<clipPath id="{cid}"><rect x="{num(bx + 1)}" y="{num(by + 1)}" '
-           f'width="{num(bw - 2)}" height="{num(bh - 2)}" rx="13"/></clipPath>')
-    with c.group(clip_path=f"url(#{cid})"):
-        for i in range(int(bw / 6) + 1):
-            col = S.KERB_RED if i % 2 == 0 else S.KERB_WHITE
-            c.rect(bx + i * 6, by + 1, 6, 4, fill=col, opacity=0.85)
+    cx = c.cx
+    x0 = cx - HOUSING_W / 2
+    # the pole the column hangs from, up to the top of the picture
+    c.rect(cx - 2, -2, 4, HOUSING_TOP + 4, fill=looks.body_fill(c, S.STEEL_DARK, 0.25, 0.3),
+           stroke=S.INK, stroke_width=S.OUTLINE["fine"])
+    # the housing: a dark see-through body, its outline and a light rim
+    c.rect(x0, HOUSING_TOP, HOUSING_W, HOUSING_H, rx=S.RADIUS["badge"], fill=S.SLATE_900,
+           fill_opacity=HOUSING_ALPHA, stroke=S.INK, stroke_width=1.5, stroke_opacity=0.85)
+    c.rect(x0 + 1.5, HOUSING_TOP + 1.5, HOUSING_W - 3, HOUSING_H - 3, rx=S.RADIUS["badge"] - 1.5,
+           fill="none", stroke=S.WHITE, stroke_opacity=0.2, stroke_width=1)
     go = frame == 6
+    colour = GREEN_LAMP if go else RED_LAMP
     for k in range(5):
-        px = x0 + k * (POD_W + POD_GAP)
-        c.rect(px, POD_TOP, POD_W, POD_H, rx=9,
-               fill=c.linear([(0, "#0B0F15"), (1, "#1B2230")]), stroke=S.INK, stroke_width=1.5)
-        c.rect(px + 1.5, POD_TOP + 1.5, POD_W - 3, POD_H - 3, rx=8, fill="none",
-               stroke=S.WHITE, stroke_opacity=0.12, stroke_width=1)
-        lit = go or k < frame
-        colour = GREEN_LAMP if go else RED_LAMP
-        for ly in (POD_TOP + 20, POD_TOP + POD_H - 20):
-            lamp(c, px + POD_W / 2, ly, colour, lit)
+        y = HOUSING_TOP + 4 + LAMP_PITCH / 2 + k * LAMP_PITCH
+        lamp(c, cx, y, colour, go or k < frame)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -90,6 +87,9 @@ ROWS_TOP = (22, 56, 90)     # row centres of the upper panel
 TEXT_X = 44                 # where the texts start
 ICON_X = 22                 # icon centres
 MINIMAP_BACK = (258, 158)   # origin (258, 0), drawn at (800, 0)
+# The race draws the panels at 0.75; their body lets a car of the grid that stands under the
+# clock panel show through (the texts stay white on a dark enough ground).
+PANEL_BODY_ALPHA = 0.7
 
 
 def corner_panel(c: Canvas, x: float, y: float, w: float, h: float, accent_edge: str) -> None:
@@ -99,7 +99,8 @@ def corner_panel(c: Canvas, x: float, y: float, w: float, h: float, accent_edge:
     dx, dy, sd, op = S.SHADOW["ui"]
     fill = c.linear([(0, mix(S.SLATE_700, S.NIGHT, 0.15)), (1, S.SLATE_900)])
     with c.group(filter=c.shadow(dx, dy, sd, op)):
-        c.rect(x, y, w, h, rx=S.RADIUS["panel"], fill=fill, stroke=S.INK, stroke_width=UI)
+        c.rect(x, y, w, h, rx=S.RADIUS["panel"], fill=fill, fill_opacity=PANEL_BODY_ALPHA,
+               stroke=S.INK, stroke_width=UI)
     inset = UI
     c.rect(x + inset, y + inset, w - 2 * inset, h - 2 * inset, rx=S.RADIUS["panel"] - inset,
            fill="none", stroke=S.WHITE, stroke_opacity=S.RIM_OPACITY, stroke_width=1)
@@ -336,7 +337,7 @@ def hint_throttle(c: Canvas, frame: int) -> None:
 
 
 ASSETS = [
-    Sprite("spr_startlights", LIGHTS, start_lights, frames=7, cols=7, origin="centre",
+    Sprite("spr_startlights", LIGHTS, start_lights, frames=7, cols=7, origin=LIGHTS_ORIGIN,
            mask="none"),
     Sprite("spr_race_panel_top", PANEL_TOP, panel_top, origin=(0, 0), mask="none"),
     Sprite("spr_race_panel_bottom", PANEL_BOTTOM, panel_bottom, origin=(0, PANEL_BOTTOM[1]),

@@ -102,14 +102,20 @@ STEPPER = 60
 
 
 def stepper(c: Canvas, frame: int) -> None:
-    across = frame in (0, 1)  # left and right stand upright
+    # Frames 0 to 3 left, right, up, down; 4 to 7 the same in the disabled look (an arrow that
+    # would change nothing), as solid as the others.
+    off, way = frame >= 4, frame % 4
+    across = way in (0, 1)  # left and right stand upright
     w, h = (40, 60) if across else (60, 40)
     x0, y0 = (STEPPER - w) / 2, (STEPPER - h) / 2
-    looks.button(c, x0 + 1, y0 + 1, w - 2, h - 2, colour=S.BLUE, radius=S.RADIUS["button"])
-    angle = {0: 180, 1: 0, 2: -90, 3: 90}[frame]
+    if off:
+        looks.muted_button(c, x0 + 1, y0 + 1, w - 2, h - 2, radius=S.RADIUS["button"])
+    else:
+        looks.button(c, x0 + 1, y0 + 1, w - 2, h - 2, colour=S.BLUE, radius=S.RADIUS["button"])
+    angle = {0: 180, 1: 0, 2: -90, 3: 90}[way]
     with c.group(transform=f"translate({num(STEPPER / 2)} {num(STEPPER / 2 - 1)}) "
                            f"rotate({angle})"):
-        looks.line_icon(c, "M-4 -9 L5 0 L-4 9", colour=S.WHITE, width=4)
+        looks.line_icon(c, "M-4 -9 L5 0 L-4 9", colour=S.SLATE_300 if off else S.WHITE, width=4)
 
 
 # The box the laps and the opponents are shown in, between their arrows.
@@ -135,7 +141,7 @@ ASSETS = [
            origin=(0, 0), mask="none"),
     Sprite("spr_single_picframe", (PICFRAME[0] + PAD_R, PICFRAME[1] + PAD_B), picframe,
            origin=(0, 0), mask="none"),
-    Sprite("spr_single_stepper", (STEPPER + PAD_R, STEPPER + PAD_B), stepper, frames=4,
+    Sprite("spr_single_stepper", (STEPPER + PAD_R, STEPPER + PAD_B), stepper, frames=8,
            origin=(STEPPER / 2, STEPPER / 2), mask="none"),
     Sprite("spr_single_valuebox", VALUEBOX, valuebox, origin=(0, 0), mask="none"),
 ]

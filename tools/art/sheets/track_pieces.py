@@ -29,8 +29,8 @@ TURN_RADII = {2: 96, 3: 160, 4: 224, 5: 288, 6: 352}
 # straight left (degrees, counter-clockwise on the screen).
 TURN_ARCS = [(90.0, 135.0), (135.0, 180.0)]
 
-# Start spots of a grid piece (points of its rows, Part of the race's grid): left slot at 240 and
-# 110, right slot at 175 and 45; the start/finish line at point 240.
+# Start spots of a grid piece, as points along its rows where the race lines the cars up: left
+# slot at 240 and 110, right slot at 175 and 45; the start/finish line at point 240.
 GRID_SPOTS = [(240, -1), (175, 1), (110, -1), (45, 1)]
 START_LINE_POINT = 240
 
