@@ -108,6 +108,7 @@ void BM_BusyFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+// CPU of the whole process: the software renderer draws in threads of its own.
+BENCHMARK(BM_BusyFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
