@@ -85,6 +85,10 @@ public:
         return key_pressed(Key::Backspace) || (escape_is_back && key_pressed(Key::Escape));
     }
 
+    // Where the pointer (the mouse, or the first finger) is, held or not: the right button acts
+    // there.
+    const TouchPoint& pointer() const { return pointer_; }
+
     bool right_pressed() const { return right_pressed_; }
     bool right_held() const { return right_held_; }
     bool middle_held() const { return middle_held_; }
@@ -117,6 +121,7 @@ private:
     static constexpr std::size_t KEYS = static_cast<std::size_t>(Key::Count);
 
     std::array<TouchPoint, TOUCH_POINTS> touches_{};
+    TouchPoint pointer_{};
     std::array<bool, TOUCH_POINTS> press_consumed_{}, release_consumed_{};
     std::array<bool, KEYS> held_{}, pressed_{}, released_{}, key_consumed_{};
     std::vector<KeyEvent> key_events_;

@@ -1,0 +1,67 @@
+// The buttons of the tool panel that leave track and scenery mode: the load dialog, the save
+// dialog (with the pictures it stores) and the test drive. The dialogs and the car-class picker
+// are kinds of the save and load part, made by name; a game without them leaves the button inert.
+#include "editor/Track_maker.hpp"
+#include "engine/runtime.hpp"
+#include "game/game.hpp"
+#include "game/message_box.hpp"
+#include "trackfile/minimap.hpp"
+#include "trackfile/track_file.hpp"
+#include "trackfile/track_pictures.hpp"
+
+namespace sr {
+namespace {
+
+// A scratch copy of a picture (nothing reads it back): written when it can be, else left out.
+void save_scratch(Game& game, SpriteId s, std::string_view path) {
+    if (s < 0) return;
+    if (const auto file = game.storage().resolve(path, true))
+        game.renderer().sprite_save(s, 0, *file);
+}
+
+}  // namespace
+
+void Track_maker::open_load_dialog() {
+    if (game()
+            .storage()
+            .find(std::string(TRACKS_FOLDER) + "*" + std::string(TRACK_FILE_ENDING))
+            .empty()) {
+        show_mymessage(game(), NO_TRACKS_TEXT);
+        return;
+    }
+    if (!world().kinds().has(LOADER_KIND)) return;
+    world().create_by_name(LOADER_KIND, 0, 0);
+    marked = NO_HANDLE;
+    temp_Mode = Mode;
+    Mode = EDIT_MODE_DIALOG;
+    show_cursor(false);
+}
+
+void Track_maker::open_save_dialog() {
+    if (!world().kinds().has(SAVER_KIND)) return;
+    set_track_ground(world(), BACKGROUND_RACE + g().ground);
+    scr_create_minimap(*this, map_w, map_h);
+    save_scratch(game(), minimap_spr, TEMP_MINIMAP_FILE);
+    temp_Mode = Mode;
+    Mode = EDIT_MODE_DIALOG;
+    show_cursor(false);
+    set_timer(TM_TIMER_SCREENSHOT, 1);
+}
+
+void Track_maker::take_track_picture() {
+    // The world has been drawn once with the race ground, without the cursor and the build lines.
+    scr_create_bild(*this);
+    save_scratch(game(), banpic_spr, TEMP_SCREENSHOT_FILE);
+    world().create_by_name(SAVER_KIND, 0, 0);
+}
+
+void Track_maker::start_test_drive() {
+    if (course_done != 1 || !world().kinds().has(CAR_PICKER_KIND)) return;
+    world().create_by_name(CAR_PICKER_KIND, 0, 0);
+    temp_Mode = Mode;
+    Mode = EDIT_MODE_TEST;
+    show_cursor(false);
+    set_track_ground(world(), BACKGROUND_RACE + g().ground);
+}
+
+}  // namespace sr
