@@ -26,7 +26,7 @@ inline constexpr double ROOM_MID_X = PLAY_ROOM_WIDTH / 2, ROOM_MID_Y = PLAY_ROOM
 inline constexpr double START_X = 1536, START_Y = 1024;
 
 class EditorTest : public ::testing::Test {
-  protected:
+  public:
     explicit EditorTest(const HeadlessGameOptions& o = {}) : hg(o) {}
 
     Game& game() { return hg.game(); }
