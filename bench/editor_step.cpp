@@ -61,8 +61,8 @@ void lay_lanes(Game& game, Track_maker& tm) {
 }
 
 void plant_scenery(Game& game) {
-    static constexpr const char* kinds[] = {"obj_tree1", "obj_tree3", "obj_reklam2",
-                                            "obj_tyrewall", "obj_mark1"};
+    static constexpr const char* kinds[] = {"obj_tree1", "obj_tree3", "obj_reklam2", "obj_tyrewall",
+                                            "obj_mark1"};
     game.g.build_grid = 0;
     for (int i = 0; i < kScenery; ++i)
         game.world().create_by_name(kinds[i % 5], 500 + (i % 25) * 160.0, 300 + (i / 25) * 120.0);

@@ -21,8 +21,11 @@ inline constexpr double SETUP_DONE_DX = 140, SETUP_DONE_DY = 75;
 inline constexpr double SETUP_DONE_X1 = 106, SETUP_DONE_X2 = 186;
 inline constexpr double SETUP_DONE_Y1 = 50, SETUP_DONE_Y2 = 100;
 // The title near the top of the screen and the preview above the panel.
-inline constexpr double SETUP_TITLE_DY = -200;
-inline constexpr double SETUP_PREVIEW_DY = -110;
+inline constexpr double SETUP_TITLE_DY = -215;
+inline constexpr double SETUP_PREVIEW_DY = -108;
+// The stand-in preview: a strip of this width, at most this high, with this much ground on each
+// side of the lanes.
+inline constexpr double SETUP_PREVIEW_W = 256, SETUP_PREVIEW_H = 150, SETUP_PREVIEW_SIDE = 24;
 // The panel's frame.
 inline constexpr double SETUP_PANEL_X1 = -230, SETUP_PANEL_X2 = 230;
 inline constexpr double SETUP_PANEL_Y1 = -30, SETUP_PANEL_Y2 = 180;

@@ -107,21 +107,27 @@ void obj_lanes::draw_preview(double cx, double cy) {
         d.sprite(editor_sprite(*this, SPR_LANES), g.nr_of_lanes - 1, cx, cy);
         return;
     }
-    // The same from the track's own pictures: a patch of the ground, the lanes as straights
-    // with kerbs along them and a guard rail along the outside.
+    // The same from the track's own pictures, shrunk to fit: a patch of the ground, the lanes as
+    // straights with kerbs along them and a guard rail along each side.
     const int lanes = std::clamp(g.nr_of_lanes, 1, MAX_LANES);
-    const double w = 256, h = 64.0 * lanes + 48;
-    const double x1 = cx - w / 2, y1 = cy - h / 2;
-    d.sprite_part(d.sprite_id(background_name(BACKGROUND_RACE + g.ground)), 0, 0, 0, w, h, x1, y1);
+    const double w = SETUP_PREVIEW_W, h = TRACK_UNIT * lanes + 2 * SETUP_PREVIEW_SIDE;
+    const double k = std::min(1.0, SETUP_PREVIEW_H / h);
+    const double x1 = cx - w / 2, y1 = cy - h * k / 2;
+    d.sprite_part(d.sprite_id(background_name(BACKGROUND_RACE + g.ground)), 0, 0, 0, w / k, h, x1,
+                  y1, k, k);
     const SpriteId straight = d.sprite_id("spr_rak4");
     const SpriteId kerb = d.sprite_id("spr_kerb4");
-    for (int n = 0; n < lanes; ++n) d.sprite(straight, 0, x1 + w, y1 + 24 + 32 + 64.0 * n);
-    d.sprite_ext(kerb, g.kerb_colour, x1 + w, y1 + 24, 1, 1, 0, C_WHITE, 1);
-    d.sprite_ext(kerb, g.kerb_colour, x1 + w, y1 + h - 24, 1, -1, 0, C_WHITE, 1);
+    const double top = y1 + SETUP_PREVIEW_SIDE * k;
+    for (int n = 0; n < lanes; ++n)
+        d.sprite_ext(straight, 0, x1 + w, top + TRACK_UNIT * k * (n + 0.5), w / TRACK_UNIT / 4, k,
+                     0, C_WHITE, 1);
+    d.sprite_ext(kerb, g.kerb_colour, x1 + w, top, w / TRACK_UNIT / 4, k, 0, C_WHITE, 1);
+    d.sprite_ext(kerb, g.kerb_colour, x1 + w, top + TRACK_UNIT * k * lanes, w / TRACK_UNIT / 4, -k,
+                 0, C_WHITE, 1);
     d.color = rail_tint(g.rail_colour);
     d.alpha = 1;
     d.rect(x1, y1 + 2, x1 + w, y1 + 8);
-    d.rect(x1, y1 + h - 8, x1 + w, y1 + h - 2);
+    d.rect(x1, y1 + h * k - 8, x1 + w, y1 + h * k - 2);
     d.reset_pen();
 }
 
@@ -148,6 +154,8 @@ void obj_lanes::on_draw_screen() {
     }
     draw_preview(cx, cy + SETUP_PREVIEW_DY);
 
+    d.halign = HAlign::Center;
+    d.valign = VAlign::Middle;
     const SpriteId labels = editor_sprite(*this, SPR_TEXTER);
     const SpriteId digits = editor_sprite(*this, SPR_BITNR);
     d.set_font("fnt_sans");

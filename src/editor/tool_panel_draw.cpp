@@ -34,8 +34,8 @@ constexpr double MINIMAP_ALPHA = 0.3;
 constexpr Color BUILD_LINE = C_RED;
 constexpr double UNAVAILABLE_ALPHA = 0.5;
 
-constexpr std::array<std::string_view, 4> KERB_LABELS{"Kerbs: none", "Kerbs: one side",
-                                                      "Kerbs: other side", "Kerbs: both"};
+constexpr std::array<std::string_view, 4> KERB_LABELS{"No kerbs", "Kerbs: one", "Kerbs: other",
+                                                      "Kerbs: both"};
 constexpr std::array<std::string_view, 3> TRACK_TAB_LABELS{"Straights", "Turns", "Special"};
 constexpr std::array<std::string_view, 3> SCENERY_TAB_LABELS{"Walls", "Trees", "Signs"};
 
@@ -74,6 +74,46 @@ std::string_view piece_slot_label(int code) {
             return "JJ";
         case PIECE_GRID2:
             return "Grid";
+        default:
+            return "";
+    }
+}
+
+// The picture of the piece a slot lays (the straight for the filler).
+std::string_view piece_slot_sprite(int code) {
+    switch (code) {
+        case PIECE_RAK1:
+            return "spr_rak1";
+        case PIECE_RAK2:
+            return "spr_rak2";
+        case PIECE_RAK3:
+            return "spr_rak3";
+        case PIECE_RAK4:
+            return "spr_rak4";
+        case PIECE_RAK5:
+            return "spr_rak5";
+        case PALETTE_FILLER:
+            return "spr_rakhalv";
+        case PIECE_TURN1:
+            return "spr_turn1";
+        case PIECE_TURN2:
+            return "spr_turn2";
+        case PIECE_TURN3:
+            return "spr_turn3";
+        case PIECE_TURN4:
+            return "spr_turn4";
+        case PIECE_TURN5:
+            return "spr_turn5";
+        case PIECE_TURN6:
+            return "spr_turn6";
+        case PIECE_SWITCH1:
+            return "spr_switch1";
+        case PIECE_SWITCH2:
+            return "spr_switch2";
+        case PIECE_SWITCH3:
+            return "spr_switch3";
+        case PIECE_GRID2:
+            return "spr_grid2";
         default:
             return "";
     }
@@ -174,7 +214,17 @@ void draw_track_palette(Track_maker& tm, int tab) {
             d.sprite_ext(icons, frame, r.x1, r.y1, 1, 1, 0, C_WHITE, alpha);
             continue;
         }
-        draw_plain_box(d, r.x1, r.y1, r.x2, r.y2, PANEL_BUTTON, piece_slot_label(code), alpha);
+        draw_plain_box(d, r.x1, r.y1, r.x2, r.y2, PANEL_BUTTON, "", alpha);
+        // The piece's own picture, shrunk into the slot, under its label.
+        const std::string_view sprite = piece_slot_sprite(code);
+        if (!sprite.empty()) sprite_in_slot(d, d.sprite_id(sprite), 0, r, 0.8 * alpha);
+        d.alpha = alpha;
+        d.color = C_WHITE;
+        d.halign = HAlign::Center;
+        d.valign = VAlign::Bottom;
+        d.text((r.x1 + r.x2) / 2, r.y2, piece_slot_label(code));
+        d.reset_pen();
+        d.set_font("fnt_small");
         if (code == PALETTE_FILLER && !available) {
             d.color = C_RED;
             d.line(r.x1 + 4, r.y1 + 4, r.x2 - 4, r.y2 - 4, 3);
@@ -263,7 +313,7 @@ void draw_track_controls(Track_maker& tm) {
         d.halign = HAlign::Center;
         d.valign = VAlign::Middle;
         d.color = C_WHITE;
-        d.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, g.rail == 1 ? "Rail on" : "Rail off");
+        d.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, "Rail");
     }
     d.reset_pen();
 }

@@ -95,9 +95,7 @@ class PlayerScript {
     void ok() { tap(400, 280); }
 
   private:
-    void add(const std::string& command) {
-        text += std::to_string(step) + " " + command + "\n";
-    }
+    void add(const std::string& command) { text += std::to_string(step) + " " + command + "\n"; }
     static std::string num(double v) {
         std::ostringstream s;
         s << v;
@@ -135,17 +133,15 @@ class EditorRun : public ::testing::Test {
         std::string cmd = quoted(std::string(SLOTRACE_BINARY_DIR) + "/slotrace-run");
         for (const std::string& a :
              {std::string("--storage"), (dir / "storage").string(), std::string("--edit"), what,
-              std::string("--script"), (dir / "script.txt").string(),
-              std::string("--screen-log"), (dir / "screen.jsonl").string()})
+              std::string("--script"), (dir / "script.txt").string(), std::string("--screen-log"),
+              (dir / "screen.jsonl").string()})
             cmd += " " + quoted(a);
         cmd += " >/dev/null 2>" + quoted((dir / "stderr.txt").string());
         const int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << slurp(dir / "stderr.txt");
     }
     fs::path at(const std::string& name) { return dir / (name + ".json"); }
-    json dump(const std::string& name) {
-        return json::parse(slurp(at(name)), nullptr, false);
-    }
+    json dump(const std::string& name) { return json::parse(slurp(at(name)), nullptr, false); }
     // How often a text came on the screen up to a step (steps in a row showing it count once).
     int times_shown(std::string_view text, int until = 1 << 30) {
         int n = 0, step = 0;
