@@ -175,7 +175,7 @@ void Track_maker::open_end_from_newest() {
     move_cursor();
 }
 
-void Track_maker::switch_lane() {
+void Track_maker::scr_switchlane() {
     open_end_from_newest();
 }
 
@@ -364,7 +364,7 @@ bool Track_maker::takes_taps() const {
 
 void Track_maker::on_touch_pressed(TouchEvent& e) {
     if (e.touch != 0 || e.consumed() || !takes_taps()) return;
-    panel_tap(*this, e);
+    if (panel_tap(*this, e)) e.consume();
 }
 
 void Track_maker::on_wheel(int notches) {

@@ -65,7 +65,7 @@ class Track_maker : public Kind<Track_maker>, public TrackReadTarget {
     // The start arrow's hand-over: start point and heading chosen, start grid one step later.
     void begin_start_grid(double x, double y);
     // Lane switch: the open end, offset, cursor and heading of the selected lane's newest piece.
-    void switch_lane();
+    void scr_switchlane();
     // The mode switches of the panel and the back key.
     void enter_mode(int mode);
     void show_cursor(bool shown);

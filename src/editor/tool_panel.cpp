@@ -117,11 +117,11 @@ void act(Track_maker& tm, PanelControl c) {
             break;
         case PanelControl::LaneUp:
             g.lane = next_in_cycle(g.lane, -1, std::max(1, g.nr_of_lanes));
-            tm.switch_lane();
+            tm.scr_switchlane();
             break;
         case PanelControl::LaneDown:
             g.lane = next_in_cycle(g.lane, 1, std::max(1, g.nr_of_lanes));
-            tm.switch_lane();
+            tm.scr_switchlane();
             break;
         case PanelControl::Kerbs:
             g.kerbs = g.kerbs >= KERBS_BOTH ? KERBS_NONE : g.kerbs + 1;
@@ -214,22 +214,23 @@ bool piece_slot_available(const Track_maker& tm, int code) {
     }
 }
 
-void panel_tap(Track_maker& tm, const TouchEvent& e) {
+bool panel_tap(Track_maker& tm, const TouchEvent& e) {
     const double sx = panel_x(tm, e.wx), sy = panel_y(tm, e.wy);
     const bool panel = on_panel(sx, sy, tm.Mode == EDIT_MODE_OBJECTS);
     if (tm.helping == 1) {
         if (HELP_NEXT.contains(sx, sy) && tm.help_page < HELP_PAGES - 1) ++tm.help_page;
         if (HELP_PREVIOUS.contains(sx, sy) && tm.help_page > 0) --tm.help_page;
-        return;
+        return true;
     }
     // One control after the other with the same point; a mode tab changes the mode at once, and
     // the dialogs and the test drive leave both modes, so nothing after them answers.
     for (const PanelButton& b : PANEL_BUTTON_MAP) {
-        if (tm.Mode != EDIT_MODE_TRACK && tm.Mode != EDIT_MODE_OBJECTS) return;
+        if (tm.Mode != EDIT_MODE_TRACK && tm.Mode != EDIT_MODE_OBJECTS) return true;
         if (in_mode(b.modes, tm.Mode) && b.rect.contains(sx, sy)) act(tm, b.control);
     }
     palette_tap(tm, sx, sy);
     if (tm.Mode == EDIT_MODE_OBJECTS && tm.helping == 0) scenery_tap(tm, e.wx, e.wy, panel);
+    return panel;
 }
 
 }  // namespace sr

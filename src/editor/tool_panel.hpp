@@ -103,6 +103,8 @@ double panel_y(const Track_maker& tm, double wy);
 bool piece_slot_available(const Track_maker& tm, int code);
 
 // A tap on the panel or, in scenery mode, on the world (the controller checks that taps count).
-void panel_tap(Track_maker& tm, const TouchEvent& e);
+// True when the panel took the tap (it lay on a panel area or the help overlay was shown), so
+// nothing under the panel answers it as well.
+bool panel_tap(Track_maker& tm, const TouchEvent& e);
 
 }  // namespace sr

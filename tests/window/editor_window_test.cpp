@@ -77,7 +77,7 @@ TEST_F(EditorWindowTest, AHalfBuiltFourLaneTrackWithThePanelInBothModes) {
     const int turns[] = {PIECE_TURN5, PIECE_TURN4, PIECE_TURN3, PIECE_TURN2};
     for (int lane = 0; lane < 4; ++lane) {
         game_->g.lane = lane;
-        tm().switch_lane();
+        tm().scr_switchlane();
         game_->g.kerbs = lane == 0 ? KERBS_ONE_SIDE : lane == 3 ? KERBS_OTHER_SIDE : KERBS_NONE;
         game_->g.rail = lane == 0 ? 1 : 0;
         lay({lane < 2 ? PIECE_SWITCH2 : PIECE_SWITCH1}, lane == 1 ? "l" : "r");
