@@ -35,7 +35,7 @@ inline constexpr std::string_view SPR_PUSHTOPLACE = "spr_pushtoplace";
 inline constexpr std::string_view SPR_HAND = "spr_hand";
 inline constexpr std::string_view SPR_FORBOLL = "spr_forboll";  // the start marker, frame 1
 inline constexpr std::string_view SPR_BALL = "spr_ball";
-inline constexpr std::string_view SPR_ARROW = "spr_arrow";  // 4 frames, origin at its tail
+inline constexpr std::string_view SPR_ARROW = "spr_arrow";  // 4 frames, origin at its centre
 inline constexpr double MARKER_RADIUS = 32;                 // the marker's and ball's figure
 inline constexpr double ARROW_RADIUS = 32;                  // an arrow's figure, about its centre
 
@@ -54,7 +54,9 @@ inline constexpr std::string_view SPR_PANEL_MODETABS = "spr_editor_modetabs";  /
 inline constexpr std::string_view SPR_PANEL_ZOOM = "spr_editor_zoom";      // 40 x 40: wider, closer
 inline constexpr std::string_view SPR_PANEL_REMOVE = "spr_editor_remove";  // 44 x 45: remove,
                                                                            // delete tool
-inline constexpr std::string_view SPR_PANEL_PALETTE = "spr_editor_palette";     // 310 x 80
+// spr_editor_palette: 310 x 80 at (490, 370): frame 0 the lower row only (track mode), frame 1
+// both rows (scenery mode).
+inline constexpr std::string_view SPR_PANEL_PALETTE = "spr_editor_palette";
 inline constexpr std::string_view SPR_PALETTE_PIECES = "spr_palette_pieces";    // 40 x 40, below
 inline constexpr std::string_view SPR_PALETTE_SCENERY = "spr_palette_scenery";  // 40 x 40, frame
                                                                                 // = tool code

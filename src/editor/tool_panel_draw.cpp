@@ -275,8 +275,11 @@ void draw_palette(Track_maker& tm) {
     Draw& d = tm.draw();
     const bool scenery = tm.Mode == EDIT_MODE_OBJECTS;
     const int tab = std::clamp(tm.Tmenu, 1, 3);
-    const PanelRect back = scenery ? PanelRect{490, 370, 800, 450} : PanelRect{490, 410, 800, 450};
-    picture_or_box(tm, SPR_PANEL_PALETTE, scenery ? 1 : 0, back, PANEL_DARK, "", 0.85);
+    const SpriteId back = editor_sprite(tm, SPR_PANEL_PALETTE);
+    if (back != NO_SPRITE)
+        d.sprite(back, scenery ? 1 : 0, 490, 370);
+    else
+        draw_plain_box(d, 490, scenery ? 370 : 410, 800, 450, PANEL_DARK, "", 0.85);
     d.set_font("fnt_small");
     if (scenery)
         draw_scenery_palette(tm, tab);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_fixture.hpp"
+#include "editor/obj_nextside.hpp"
 #include "game/obj_keyboard.hpp"
 
 namespace sr::test {
@@ -75,6 +76,33 @@ TEST_F(ControllerTest, KeysNAndMChooseTheSideInEveryMode) {
         hg.key(Key::M);
         EXPECT_EQ(g().lr, "r") << mode;
     }
+}
+
+TEST_F(ControllerTest, TheSideButtonsBesideTheCursorChooseTheSide) {
+    start_track(1, START_X, START_Y, 90);
+    lay(PIECE_TURN3, "r");  // heading 45: the buttons stand across the diagonal
+    const auto* left = world().first<obj_nextl>();
+    const auto* right = world().first<obj_nextr>();
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    hg.run(1);
+    EXPECT_EQ(left->x, cursor()->x);
+    EXPECT_EQ(left->image_angle, 45);
+    // Left of heading 45 is up and to the left.
+    EXPECT_LT(left->centre_x(), cursor()->x);
+    EXPECT_LT(left->centre_y(), cursor()->y);
+    tap_world(left->centre_x(), left->centre_y());
+    EXPECT_EQ(g().lr, "l");
+    tap_world(right->centre_x(), right->centre_y());
+    EXPECT_EQ(g().lr, "r");
+    // Hidden with the cursor outside track mode, they take no taps.
+    tap_control(PanelControl::SceneryTab);
+    EXPECT_FALSE(left->visible);
+    tap_world(left->centre_x(), left->centre_y());
+    EXPECT_EQ(g().lr, "r");
+    tap_control(PanelControl::TrackTab);
+    EXPECT_TRUE(left->visible);
+    EXPECT_TRUE(cursor()->visible);
 }
 
 TEST_F(ControllerTest, LaneSwitchTakesTheOpenEndOfTheSelectedLane) {
