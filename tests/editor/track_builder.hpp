@@ -19,7 +19,9 @@ namespace sr::test {
 
 class TrackBuilderTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(hg.start_in_play_room()); }
+    void SetUp() override {
+        ASSERT_TRUE(hg.start_in_play_room());
+    }
 
     Game& game() { return hg.game(); }
     Globals& g() { return hg.g(); }
