@@ -409,32 +409,7 @@ void Track_maker::place_cursor(double x, double y, double heading) {
 // ===================================== the dump =====================================
 
 void Track_maker::dump_fields(nlohmann::json& out) const {
-    out["TM_Start"] = TM_Start;
-    out["firstx"] = firstx;
-    out["firsty"] = firsty;
-    out["nr"] = nr;
-    out["temp_x"] = temp_x;
-    out["temp_y"] = temp_y;
-    out["gridx"] = gridx;
-    out["gridy"] = gridy;
-    out["course_done"] = course_done;
-    out["Mode"] = Mode;
-    out["temp_Mode"] = temp_Mode;
-    out["Tmenu"] = Tmenu;
-    out["natur"] = natur;
-    out["marked"] = marked;
-    out["helping"] = helping;
-    out["help_page"] = help_page;
-    out["zoom_level"] = zoom_level;
-    out["pending_zoom"] = pending_zoom;
-    out["map_w"] = map_w;
-    out["map_h"] = map_h;
-    out["xs"] = xs;
-    out["ys"] = ys;
-    out["wv"] = wv;
-    out["hv"] = hv;
-    out["banpic_spr"] = banpic_spr.get();
-    out["minimap_spr"] = minimap_spr.get();
+    write_fields(out, *this);
     out["queued"] = queued_;
 }
 

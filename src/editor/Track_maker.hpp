@@ -15,6 +15,7 @@
 
 #include "editor/editor_constants.hpp"
 #include "editor/placement.hpp"
+#include "engine/field_list.hpp"
 #include "engine/instance.hpp"
 #include "engine/sprite_holder.hpp"
 #include "track/track_constants.hpp"
@@ -97,6 +98,9 @@ class Track_maker : public Kind<Track_maker>, public TrackReadTarget {
     void on_draw() override;
     void on_draw_screen() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(TM_Start, firstx, firsty, nr, temp_x, temp_y, gridx, gridy, course_done, Mode,
+              temp_Mode, Tmenu, natur, marked, helping, help_page, zoom_level, pending_zoom, map_w,
+              map_h, xs, ys, wv, hv, banpic_spr, minimap_spr)
 
     // ---- the track reader's hand-over (TrackReadTarget) ----
     void track_header(double temp_x, double temp_y, int course_done) override;

@@ -51,7 +51,7 @@ void obj_ball::on_draw() {
 }
 
 void obj_ball::dump_fields(nlohmann::json& out) const {
-    out["arrows"] = arrows;
+    write_fields(out, *this);
 }
 
 void obj_arrow::on_create() {
@@ -92,8 +92,7 @@ void obj_arrow::on_draw() {
 }
 
 void obj_arrow::dump_fields(nlohmann::json& out) const {
-    out["pildir"] = pildir;
-    out["ball"] = ball;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -4,6 +4,7 @@
 // controller, which lays the start grid one step later; the ball and the arrows then go.
 #include <array>
 
+#include "engine/field_list.hpp"
 #include "engine/instance.hpp"
 
 namespace sr {
@@ -18,6 +19,7 @@ class obj_ball : public Kind<obj_ball> {
     void on_destroy() override;
     void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(arrows)
 };
 
 class obj_arrow : public Kind<obj_arrow> {
@@ -31,6 +33,7 @@ class obj_arrow : public Kind<obj_arrow> {
     void on_touch_pressed(TouchEvent& e) override;
     void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(pildir, ball)
 };
 
 }  // namespace sr

@@ -64,9 +64,7 @@ void obj_nextp::on_draw() {
 }
 
 void obj_nextp::dump_fields(nlohmann::json& out) const {
-    out["heading"] = heading;
-    out["left"] = left;
-    out["right"] = right;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -2,6 +2,7 @@
 // obj_nextp: the next-piece marker at the open end of the lane being built, turned to the heading
 // there. It makes its two turn-side buttons (obj_nextl, obj_nextr) when it is created and takes
 // them with it when it goes. The controller moves it, turns it and shows or hides all three.
+#include "engine/field_list.hpp"
 #include "engine/instance.hpp"
 
 namespace sr {
@@ -21,6 +22,7 @@ class obj_nextp : public Kind<obj_nextp> {
     void on_step() override;
     void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(heading, left, right)
 };
 
 }  // namespace sr

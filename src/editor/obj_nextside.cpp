@@ -74,7 +74,7 @@ void obj_nextside::on_draw() {
 }
 
 void obj_nextside::dump_fields(nlohmann::json& out) const {
-    out["marker"] = marker;
+    write_fields(out, *this);
     out["side"] = side();
 }
 

@@ -5,6 +5,7 @@
 // the mode nor the message box; hidden, they take no taps.
 #include <string_view>
 
+#include "engine/field_list.hpp"
 #include "engine/instance.hpp"
 
 namespace sr {
@@ -26,6 +27,7 @@ class obj_nextside : public Kind<obj_nextside> {
     void on_touch_pressed(TouchEvent& e) override;
     void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(marker)
 
   private:
     void follow_marker();

@@ -67,8 +67,7 @@ void obj_pushtoplace::on_draw_screen() {
 }
 
 void obj_pushtoplace::dump_fields(nlohmann::json& out) const {
-    out["enable"] = enable;
-    out["path"] = path;
+    write_fields(out, *this);
 }
 
 }  // namespace sr

@@ -3,6 +3,7 @@
 // start. Taps count from five steps after its creation (so the tap on Done places nothing); the
 // first one puts the start marker obj_forboll on the 64-px grid point nearest to it, and the hint
 // goes.
+#include "engine/field_list.hpp"
 #include "engine/instance.hpp"
 
 namespace sr {
@@ -21,6 +22,7 @@ class obj_pushtoplace : public Kind<obj_pushtoplace> {
     void on_touch_pressed(TouchEvent& e) override;
     void on_draw_screen() override;
     void dump_fields(nlohmann::json& out) const override;
+    SR_FIELDS(enable, path)
 };
 
 // The point of the start grid nearest to a world point: each axis to the nearest multiple of 64.
