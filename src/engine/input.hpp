@@ -70,6 +70,10 @@ public:
     void consume_touch_press(int i) { press_consumed_[clamp_touch(i)] = true; }
     void consume_touch_release(int i) { release_consumed_[clamp_touch(i)] = true; }
     bool touch_press_consumed(int i) const { return press_consumed_[clamp_touch(i)]; }
+    // The pointer: where touch 0 (the mouse) is in this step, held or not. While touch 0 is held
+    // it is that touch; otherwise it follows the mouse as it hovers (a drag with the middle
+    // button, the right button).
+    const TouchPoint& pointer() const { return pointer_; }
 
     bool key_held(Key k) const { return held_[idx(k)]; }
     bool key_pressed(Key k) const { return pressed_[idx(k)] && !key_consumed_[idx(k)]; }
@@ -117,6 +121,7 @@ private:
     static constexpr std::size_t KEYS = static_cast<std::size_t>(Key::Count);
 
     std::array<TouchPoint, TOUCH_POINTS> touches_{};
+    TouchPoint pointer_{};
     std::array<bool, TOUCH_POINTS> press_consumed_{}, release_consumed_{};
     std::array<bool, KEYS> held_{}, pressed_{}, released_{}, key_consumed_{};
     std::vector<KeyEvent> key_events_;

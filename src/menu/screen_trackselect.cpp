@@ -31,16 +31,11 @@ constexpr double kListX = 170;      // the rows' centre; the selected row sits b
 constexpr double kFirstRowY = 110;  // the first row's centre, then 37 px apart
 constexpr double kListPanelX = 16, kListPanelY = 86;
 constexpr double kPictureX = 445, kPictureY = 44;
-constexpr double kBezel = 6;        // the picture frame's border
-constexpr double kLabelY = 292;     // "Laps" and "Opponents" above their numbers
-constexpr double kValueW = 100;     // the number boxes between the arrows
-constexpr double kOffAlpha = 0.35;  // an arrow that would change nothing
+constexpr double kBezel = 6;     // the picture frame's border
+constexpr double kLabelY = 292;  // "Laps" and "Opponents" above their numbers
+constexpr double kValueW = 100;  // the number boxes between the arrows
 
-constexpr std::string_view SPR_SINGLE_LISTPANEL = "spr_single_listpanel";
-constexpr std::string_view SPR_SINGLE_PICFRAME = "spr_single_picframe";
-constexpr std::string_view SPR_SINGLE_STEPPER = "spr_single_stepper";  // left, right, up, down
 constexpr std::string_view SPR_SINGLE_VALUEBOX = "spr_single_valuebox";
-enum StepperFrame : int { STEP_LEFT = 0, STEP_RIGHT = 1, STEP_UP = 2, STEP_DOWN = 3 };
 
 constexpr int kFewestRacers = 2;  // the player and one opponent
 
@@ -64,11 +59,6 @@ TrackControls track_controls(const Meny_controller& m) {
     c.opponents_plus = g.antal_racers < g.grids;
     c.race = true;
     return c;
-}
-
-void draw_stepper(Draw& d, const MenuRect& r, double dx, StepperFrame frame, bool on) {
-    d.sprite_ext(d.sprite_id(SPR_SINGLE_STEPPER), frame, r.cx() + dx, r.cy(), 1, 1, 0, C_WHITE,
-                 on ? 1 : kOffAlpha);
 }
 
 // A number between its two arrows, with its label above.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kRowAlpha[TRACK_WINDOW_ROWS] = {0.7, 0.9, 1, 0.9, 0.7};
 constexpr double kRowMaxW = 300;
+constexpr double kOffAlpha = 0.35;  // an arrow that would change nothing
 
 }  // namespace
 
@@ -38,6 +39,11 @@ void draw_track_picture(Meny_controller& m, double dx, double x, double y) {
     d.sprite_stretched(g.ban_bild, 0, x + dx, y, TRACK_PICTURE_W, TRACK_PICTURE_H, C_WHITE,
                        TRACK_PICTURE_ALPHA);
     d.sprite_stretched(g.ban_map, 0, x + dx, y, TRACK_PICTURE_W, TRACK_PICTURE_H, C_WHITE, 1);
+}
+
+void draw_stepper(Draw& d, const MenuRect& r, double dx, StepperFrame frame, bool on) {
+    d.sprite_ext(d.sprite_id(SPR_SINGLE_STEPPER), frame, r.cx() + dx, r.cy(), 1, 1, 0, C_WHITE,
+                 on ? 1 : kOffAlpha);
 }
 
 }  // namespace sr
