@@ -4,11 +4,13 @@
 // screenshots/editor_panel_<mode>.png for people to look at, and checked to show their art.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "editor/editor_art.hpp"
 #include "editor/help_pages.hpp"
 #include "engine/draw.hpp"
+#include "engine/real.hpp"
 #include "engine/world.hpp"
 #include "game/game.hpp"
 #include "window/window_game.hpp"
@@ -22,8 +24,9 @@ namespace {
 class test_editor_screen : public Kind<test_editor_screen> {
   public:
     static constexpr std::string_view kName = "test_editor_screen";
-    int help_page = -1;  // -1: the panel
+    int help_page = -1;  // -1: the panel or the set-up
     bool scenery = false;
+    bool setup = false;
 
     void on_draw_screen() override {
         Draw& d = draw();
@@ -32,11 +35,44 @@ class test_editor_screen : public Kind<test_editor_screen> {
             for (double x = 0; x < 800; x += 256) d.sprite_part(ground, 0, 0, 0, 256, 256, x, y);
         if (help_page >= 0)
             draw_help(d);
+        else if (setup)
+            draw_setup(d);
         else
             draw_panel(d);
     }
 
   private:
+    // The new-track panel with its preview (3 lanes, ground 0, kerb and rail colours 1), and the
+    // start ball with its arrows beside it.
+    void draw_setup(Draw& d) {
+        auto at = [&](std::string_view s, double f, double x, double y, double angle = 0) {
+            d.sprite_ext(d.sprite_id(s), f, x, y, 1, 1, angle, C_WHITE, 1);
+        };
+        at(SPR_LANES_TITLE, 0, 400, 6);
+        at(SPR_LANES_GROUND, 0, 400, 128);
+        at(SPR_LANES_KERBS, 1, 400, 128);
+        at(SPR_LANES_RAILS, 1, 400, 128);
+        at(SPR_LANES_LANES, 2, 400, 128);
+        at(SPR_EDITOR_SETUP_PANEL, 0, 400, 240);
+        const int chosen[] = {2, 0, 1, 1};
+        for (int r = 0; r < 4; ++r) {
+            const double y = 240 + 50 * r;
+            at(SPR_EDITOR_SETUP_LABEL, r, 302, y);
+            for (int b = 0; b < 4; ++b) {
+                at(SPR_EDITOR_SETUP_CHOICE, b, 325 + 50 * b, y);
+                if (b == chosen[r]) at(SPR_EDITOR_SETUP_CHOICE, SETUP_MARK, 325 + 50 * b, y);
+            }
+        }
+        at(SPR_DONE, 0, 540, 315);
+        at(SPR_EDITOR_STARTMARK, 1, 80, 400);
+        at(SPR_EDITOR_BALL, 0, 700, 380);
+        for (int a = 0; a < 4; ++a)
+            at(SPR_EDITOR_STARTARROW, a, 700 + 60 * std::cos(a * PI / 2),
+               380 - 60 * std::sin(a * PI / 2), 90.0 * a);
+        at(SPR_PUSHTOPLACE, 0, 110, 200);
+        at(SPR_HAND, 0, 110, 240);
+    }
+
     void draw_help(Draw& d) {
         const HelpPage& page = HELP_PAGE_TEXTS[static_cast<std::size_t>(help_page)];
         d.color = C_BLACK;
@@ -130,6 +166,12 @@ TEST_F(EditorArtWindowTest, TheHelpPagesAndThePanel) {
         EXPECT_GT(test::bright_pixels(img, 240, 125, 560, 255, 120), 500);  // the picture
         EXPECT_GT(test::bright_pixels(img, 200, 260, 600, 340), 300);       // the text
         EXPECT_GT(test::bright_pixels(img, 170, 345, 630, 385), 200);       // the buttons
+    }
+    {
+        auto& s = game_->world().create<test_editor_screen>(0, 0);
+        s.setup = true;
+        const Image img = shoot(s, "editor_setup");
+        EXPECT_GT(test::bright_pixels(img, 185, 200, 615, 420, 120), 2000);  // the panel
     }
     for (bool scenery : {false, true}) {
         auto& s = game_->world().create<test_editor_screen>(0, 0);
