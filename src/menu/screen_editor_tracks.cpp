@@ -115,6 +115,9 @@ void tap_editor_tracks(Meny_controller& m, double x, double y) {
 void delete_track_answer_step(Meny_controller& m) {
     Globals& g = m.g();
     if (g.popup_id != POPUP_DELETE_TRACK || g.popup_answer != POPUP_YES) return;
+    // The question named the selected track of this screen: once the screen has gone (a network
+    // event may move the menu while the box is open) the answer is not this list's to act on.
+    if (m.huvudmeny != MENU_EDITOR_TRACKS) return;
     const std::string& name = m.list_array[TRACK_WINDOW_SELECTED];
     if (m.antal_maps > 0 && !name.empty()) {
         // A name that is not one plain file name (a file of another system's making whose name

@@ -112,6 +112,15 @@ TEST_F(EditorTracks, DeleteAsksAndTakesTheFilesThatExist) {
     EXPECT_EQ(selected(), "gamma");  // the entry that followed moved up into the selection
     EXPECT_EQ(g().list, 2);
     EXPECT_EQ(menu().antal_maps, 2);
+
+    // A "Yes" that comes after the menu was moved off the list (as a network event may do while
+    // the box is open) deletes nothing.
+    hg.tap(kDeleteX, kButtonY);
+    ASSERT_EQ(g().PAUSE, 1);
+    menu().huvudmeny = MENU_MAIN;
+    hg.tap(310, 280);
+    hg.run(1);
+    EXPECT_EQ(files().size(), 6u);
 }
 
 TEST_F(EditorTracks, TheSelectionAfterADeletion) {
