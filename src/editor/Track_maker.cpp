@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "editor/editor_view.hpp"
+#include "editor/Viewer.hpp"
 #include "editor/obj_nextp.hpp"
 #include "editor/placement.hpp"
 #include "editor/scenery_tools.hpp"
@@ -40,7 +40,7 @@ void Track_maker::on_create() {
     ys = MINIMAP_PIECE_DIVISOR / room.height * map_h;
     banpic_spr.bind(rt().renderer(), rt().assets());
     minimap_spr.bind(rt().renderer(), rt().assets());
-    if (world().kinds().has(VIEWER_KIND)) world().create_by_name(VIEWER_KIND, 0, 0);
+    if (Instance* v = world().create_by_name(VIEWER_KIND, 0, 0)) viewer_ = v->id();
 }
 
 void Track_maker::reset_editor_state() {
@@ -72,8 +72,6 @@ void Track_maker::reset_editor_state() {
     natur = NATUR_NONE;
     marked = NO_HANDLE;
     helping = help_page = 0;
-    zoom_level = ZOOM_LEVEL_START;
-    pending_zoom = 0;
     queued_.clear();
 }
 
@@ -214,7 +212,10 @@ void Track_maker::on_step() {
         run_command(command, NO_HANDLE);
     }
 
-    apply_editor_zoom(*this);
+    // The drag and fling of the view where it is free to move; the Viewer, made after this
+    // controller, applies the zoom asked for in this step in its own update.
+    if (helping == 0 && (Mode == EDIT_MODE_OBJECTS || TM_Start == 0))
+        if (Viewer* v = viewer()) v->pan_step();
     if (Mode == EDIT_MODE_OBJECTS) scenery_held_right(*this);
     poll_quit();
 }
@@ -328,7 +329,8 @@ void Track_maker::back_key() {
         helping = 0;
         return;
     }
-    if (Mode == EDIT_MODE_TEST) reset_editor_view(*this);
+    if (Mode == EDIT_MODE_TEST)
+        if (Viewer* v = viewer()) v->reset_zoom();
     if (Mode == EDIT_MODE_TRACK || Mode == EDIT_MODE_OBJECTS) {
         show_myquestion(game(), QUIT_EDITOR_TEXT, POPUP_QUIT_EDITOR);
     } else {
@@ -406,10 +408,22 @@ void Track_maker::place_cursor(double x, double y, double heading) {
     }
 }
 
+// ===================================== the view =====================================
+
+Viewer* Track_maker::viewer() const {
+    return world().get<Viewer>(viewer_);
+}
+
+int Track_maker::zoom_level() const {
+    const Viewer* v = viewer();
+    return v ? v->level() : ZOOM_LEVEL_START;
+}
+
 // ===================================== the dump =====================================
 
 void Track_maker::dump_fields(nlohmann::json& out) const {
     write_fields(out, *this);
+    out["zoom_level"] = zoom_level();
     out["queued"] = queued_;
 }
 

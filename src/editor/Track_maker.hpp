@@ -23,6 +23,7 @@
 
 namespace sr {
 
+class Viewer;
 class obj_bitar;
 
 class Track_maker : public Kind<Track_maker>, public TrackReadTarget {
@@ -46,8 +47,6 @@ class Track_maker : public Kind<Track_maker>, public TrackReadTarget {
     int natur = NATUR_NONE;           // scenery tool
     Handle marked = NO_HANDLE;        // selected scenery object
     int helping = 0, help_page = 0;   // help overlay shown, and its page 0 to 6
-    int zoom_level = ZOOM_LEVEL_START;
-    double pending_zoom = 0;  // view width to add in this step's update (the zoom buttons)
 
     // ---- minimap and pictures ----
     double map_w = 0, map_h = 0;  // minimap size: the room over MINIMAP_DIVISOR
@@ -76,6 +75,12 @@ class Track_maker : public Kind<Track_maker>, public TrackReadTarget {
     void open_save_dialog();
     void start_test_drive();
 
+    // ---- the view ----
+    // The Viewer it made (nullptr when the Viewer kind is not in the game) and its zoom level,
+    // 0 to 3 (1 without a Viewer).
+    Viewer* viewer() const;
+    int zoom_level() const;
+
     // ---- questions ----
     // The piece of `lane` at index k (nullptr when there is none).
     obj_bitar* lane_piece(int lane, int k) const;
@@ -99,8 +104,8 @@ class Track_maker : public Kind<Track_maker>, public TrackReadTarget {
     void on_draw_screen() override;
     void dump_fields(nlohmann::json& out) const override;
     SR_FIELDS(TM_Start, firstx, firsty, nr, temp_x, temp_y, gridx, gridy, course_done, Mode,
-              temp_Mode, Tmenu, natur, marked, helping, help_page, zoom_level, pending_zoom, map_w,
-              map_h, xs, ys, wv, hv, banpic_spr, minimap_spr)
+              temp_Mode, Tmenu, natur, marked, helping, help_page, map_w, map_h, xs, ys, wv, hv,
+              banpic_spr, minimap_spr)
 
     // ---- the track reader's hand-over (TrackReadTarget) ----
     void track_header(double temp_x, double temp_y, int course_done) override;
@@ -125,6 +130,7 @@ class Track_maker : public Kind<Track_maker>, public TrackReadTarget {
     void move_cursor();
 
     std::deque<int> queued_;
+    Handle viewer_ = NO_HANDLE;
 };
 
 }  // namespace sr

@@ -52,7 +52,7 @@ inline constexpr std::string_view KEYBOARD_KIND = "obj_keyboard";
 // ---- texts ----
 inline constexpr std::string_view QUIT_EDITOR_TEXT =
     "Return to Menu?\r\n(remember to save your track)";
-inline constexpr std::string_view NO_TRACKS_TEXT = "No tracks exist";
+inline constexpr std::string_view NO_TRACKS_TO_LOAD_TEXT = "No tracks exist";
 // The scratch pictures of the save dialog (nothing reads them).
 inline constexpr std::string_view TEMP_MINIMAP_FILE = "tracks\\temp_map.png";
 inline constexpr std::string_view TEMP_SCREENSHOT_FILE = "tracks\\temp_screenshot.png";

@@ -26,7 +26,7 @@ void Track_maker::open_load_dialog() {
             .storage()
             .find(std::string(TRACKS_FOLDER) + "*" + std::string(TRACK_FILE_ENDING))
             .empty()) {
-        show_mymessage(game(), NO_TRACKS_TEXT);
+        show_mymessage(game(), NO_TRACKS_TO_LOAD_TEXT);
         return;
     }
     if (!world().kinds().has(LOADER_KIND)) return;

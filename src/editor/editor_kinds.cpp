@@ -1,4 +1,5 @@
 #include "editor/Track_maker.hpp"
+#include "editor/Viewer.hpp"
 #include "editor/obj_ball.hpp"
 #include "editor/obj_forboll.hpp"
 #include "editor/obj_lanes.hpp"
@@ -12,6 +13,7 @@ namespace sr {
 // Registers the kinds of the track editor by name.
 void register_editor_kinds(KindRegistry& kinds) {
     kinds.add<Track_maker>();
+    kinds.add<Viewer>();
     kinds.add<obj_nextp>();
     kinds.add<obj_nextl>();
     kinds.add<obj_nextr>();

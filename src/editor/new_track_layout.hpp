@@ -12,23 +12,16 @@ inline constexpr int SETUP_CHOICES = 4;  // values 1 to 4 lanes, 0 to 3 otherwis
 inline constexpr std::array<double, SETUP_ROWS> SETUP_ROW_DY{0, 50, 100, 150};
 inline constexpr std::array<double, SETUP_CHOICES> SETUP_BUTTON_DX{-75, -25, 25, 75};
 inline constexpr double SETUP_BUTTON_HALF = 15;  // the hit area is 30 x 30
-// Label pictures of the rows (frames of spr_texter) and their stand-in texts.
-inline constexpr std::array<int, SETUP_ROWS> SETUP_ROW_LABEL_FRAMES{21, 22, 12, 23};
-inline constexpr double SETUP_LABEL_DX = -160;
+// The row labels' right ends, beside the first button.
+inline constexpr double SETUP_LABEL_DX = -98;
 // Done: drawn 140 right of and 75 below the centre, hit from 106 to 186 right and 50 to 100
 // below.
 inline constexpr double SETUP_DONE_DX = 140, SETUP_DONE_DY = 75;
 inline constexpr double SETUP_DONE_X1 = 106, SETUP_DONE_X2 = 186;
 inline constexpr double SETUP_DONE_Y1 = 50, SETUP_DONE_Y2 = 100;
-// The title near the top of the screen and the preview above the panel.
-inline constexpr double SETUP_TITLE_DY = -215;
-inline constexpr double SETUP_PREVIEW_DY = -108;
-// The stand-in preview: a strip of this width, at most this high, with this much ground on each
-// side of the lanes.
-inline constexpr double SETUP_PREVIEW_W = 256, SETUP_PREVIEW_H = 150, SETUP_PREVIEW_SIDE = 24;
-// The panel's frame.
-inline constexpr double SETUP_PANEL_X1 = -230, SETUP_PANEL_X2 = 230;
-inline constexpr double SETUP_PANEL_Y1 = -30, SETUP_PANEL_Y2 = 180;
+// The title at the top of the screen and the preview above the panel.
+inline constexpr double SETUP_TITLE_DY = -234;
+inline constexpr double SETUP_PREVIEW_DY = -112;
 
 // ---- the tap hint, the start marker and the start arrows ----
 inline constexpr int PUSHTOPLACE_ENABLE_STEPS = 5;  // taps count from then on

@@ -17,7 +17,6 @@ class obj_ball : public Kind<obj_ball> {
 
     void on_create() override;
     void on_destroy() override;
-    void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
     SR_FIELDS(arrows)
 };
@@ -31,7 +30,6 @@ class obj_arrow : public Kind<obj_arrow> {
 
     void on_create() override;
     void on_touch_pressed(TouchEvent& e) override;
-    void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
     SR_FIELDS(pildir, ball)
 };

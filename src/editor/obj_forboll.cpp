@@ -13,13 +13,12 @@ namespace sr {
 namespace {
 
 constexpr double MARKER_DEPTH = -60;
-constexpr Color MARKER_COLOUR = rgb(250, 200, 40);
 
 }  // namespace
 
 void obj_forboll::on_create() {
     depth = MARKER_DEPTH;
-    sprite_index = editor_sprite(*this, SPR_FORBOLL);
+    sprite_index = rt().assets().sprite(SPR_EDITOR_STARTMARK);
     image_index = 1;
     image_speed = 0;
     hold_in_start_area();
@@ -38,29 +37,13 @@ void obj_forboll::on_step() {
 void obj_forboll::on_touch_pressed(TouchEvent& e) {
     if (e.touch != 0 || e.consumed()) return;
     e.consume();
-    if (tap_on(*this, e.wx, e.wy, x, y, MARKER_RADIUS)) {
+    if (tap_on(*this, e.wx, e.wy)) {
         world().create<obj_ball>(x, y);
         world().destroy(*this);
         return;
     }
     x = snap_to_start_grid(e.wx);
     y = snap_to_start_grid(e.wy);
-}
-
-void obj_forboll::on_draw() {
-    if (sprite_index != NO_SPRITE) {
-        draw_self();
-        return;
-    }
-    Draw& d = draw();
-    d.color = MARKER_COLOUR;
-    d.alpha = 0.8;
-    d.circle(x, y, MARKER_RADIUS);
-    d.color = C_WHITE;
-    d.alpha = 1;
-    d.circle(x, y, MARKER_RADIUS, true);
-    d.circle(x, y, 4);
-    d.reset_pen();
 }
 
 }  // namespace sr

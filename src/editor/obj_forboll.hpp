@@ -16,7 +16,6 @@ class obj_forboll : public Kind<obj_forboll> {
     void on_create() override;
     void on_step() override;
     void on_touch_pressed(TouchEvent& e) override;
-    void on_draw() override;
 };
 
 }  // namespace sr

@@ -20,7 +20,6 @@ class obj_nextp : public Kind<obj_nextp> {
     void on_create() override;
     void on_destroy() override;
     void on_step() override;
-    void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
     SR_FIELDS(heading, left, right)
 };

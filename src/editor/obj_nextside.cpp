@@ -5,6 +5,7 @@
 #include "editor/editor_art.hpp"
 #include "editor/obj_nextp.hpp"
 #include "engine/draw.hpp"
+#include "engine/real.hpp"
 #include "engine/runtime.hpp"
 #include "game/game.hpp"
 #include "track/headings.hpp"
@@ -13,24 +14,28 @@ namespace sr {
 namespace {
 
 constexpr double BUTTON_DEPTH = -51;
-constexpr Color CHOSEN_COLOUR = rgb(60, 200, 60), OTHER_COLOUR = rgb(70, 70, 80);
 
 }  // namespace
 
 void obj_nextside::on_create() {
     depth = BUTTON_DEPTH;
-    sprite_index = editor_sprite(*this, side() == "l" ? SPR_NEXTL : SPR_NEXTR);
+    sprite_index = rt().assets().sprite(side() == "l" ? SPR_EDITOR_NEXTL : SPR_EDITOR_NEXTR);
     image_speed = 0;
 }
 
+// The picture's centre from its origin, turned with the marker.
 double obj_nextside::centre_x() const {
-    const double d = side() == "l" ? SIDE_BUTTON_OFFSET : -SIDE_BUTTON_OFFSET;
-    return x + scr_dirx(d, normalize_heading(image_angle));
+    const SpriteInfo* s = rt().assets().sprite_info(sprite_index);
+    if (!s) return x;
+    const double dx = s->width / 2.0 - s->xorig, dy = s->height / 2.0 - s->yorig;
+    return x + lengthdir_x(dx, image_angle) + lengthdir_x(dy, image_angle - 90);
 }
 
 double obj_nextside::centre_y() const {
-    const double d = side() == "l" ? SIDE_BUTTON_OFFSET : -SIDE_BUTTON_OFFSET;
-    return y + scr_diry(d, normalize_heading(image_angle));
+    const SpriteInfo* s = rt().assets().sprite_info(sprite_index);
+    if (!s) return y;
+    const double dx = s->width / 2.0 - s->xorig, dy = s->height / 2.0 - s->yorig;
+    return y + lengthdir_y(dx, image_angle) + lengthdir_y(dy, image_angle - 90);
 }
 
 void obj_nextside::follow_marker() {
@@ -49,28 +54,9 @@ void obj_nextside::on_step() {
 void obj_nextside::on_touch_pressed(TouchEvent& e) {
     if (e.touch != 0 || e.consumed() || !visible) return;
     follow_marker();  // where it stands now, should the marker have moved in this step
-    if (!tap_on(*this, e.wx, e.wy, centre_x(), centre_y(), SIDE_BUTTON_RADIUS)) return;
+    if (!tap_on(*this, e.wx, e.wy)) return;
     g().lr = std::string(side());
     image_index = 1;
-}
-
-void obj_nextside::on_draw() {
-    if (sprite_index != NO_SPRITE) {
-        draw_self();
-        return;
-    }
-    Draw& d = draw();
-    const bool chosen = g().lr == side();
-    d.alpha = 0.9;
-    d.color = chosen ? CHOSEN_COLOUR : OTHER_COLOUR;
-    d.circle(centre_x(), centre_y(), SIDE_BUTTON_RADIUS);
-    d.color = C_WHITE;
-    d.circle(centre_x(), centre_y(), SIDE_BUTTON_RADIUS, true);
-    d.halign = HAlign::Center;
-    d.valign = VAlign::Middle;
-    d.set_font("fnt_sansbig");
-    d.text(centre_x(), centre_y(), side() == "l" ? "L" : "R");
-    d.reset_pen();
 }
 
 void obj_nextside::dump_fields(nlohmann::json& out) const {

@@ -25,7 +25,6 @@ class obj_nextside : public Kind<obj_nextside> {
     void on_create() override;
     void on_step() override;
     void on_touch_pressed(TouchEvent& e) override;
-    void on_draw() override;
     void dump_fields(nlohmann::json& out) const override;
     SR_FIELDS(marker)
 

@@ -44,26 +44,8 @@ void obj_pushtoplace::on_draw_screen() {
     Draw& d = draw();
     const double cx = EDITOR_SCREEN_W / 2, cy = EDITOR_SCREEN_H / 2;
     const double hx = cx - path / 5, hy = cy + 32 + path;
-    const SpriteId hint = editor_sprite(*this, SPR_PUSHTOPLACE);
-    const SpriteId hand = editor_sprite(*this, SPR_HAND);
-    if (hint != NO_SPRITE) {
-        d.sprite(hint, 0, cx, cy);
-    } else {
-        d.set_font("fnt_sansbig");
-        d.halign = HAlign::Center;
-        d.valign = VAlign::Middle;
-        d.color = C_WHITE;
-        d.text(cx, cy - 40, "Tap where your track shall start");
-    }
-    if (hand != NO_SPRITE) {
-        d.sprite(hand, 0, hx, hy);
-    } else {
-        d.color = C_WHITE;
-        d.alpha = 0.9;
-        d.circle(hx, hy, 12);
-        d.rect(hx - 5, hy, hx + 5, hy + 30);
-    }
-    d.reset_pen();
+    d.sprite(d.sprite_id(SPR_PUSHTOPLACE), 0, cx, cy);
+    d.sprite(d.sprite_id(SPR_HAND), 0, hx, hy);
 }
 
 void obj_pushtoplace::dump_fields(nlohmann::json& out) const {

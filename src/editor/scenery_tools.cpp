@@ -31,8 +31,7 @@ constexpr std::array<SceneryTool, 30> SCENERY_TOOLS{{
 }};
 
 constexpr double ROTATE_STEP = 45;
-constexpr double EDGE_MARK = 12;  // the stand-in corner mark's arms
-constexpr Color FRAME_COLOUR = rgb(255, 230, 60);
+constexpr double EDGE_BOX = 24;  // the box of an object without a picture
 
 }  // namespace
 
@@ -94,26 +93,15 @@ void draw_selection_frame(Track_maker& tm) {
     const auto* o = tm.world().get<obj_natur_parent>(tm.marked);
     if (!o) return;
     const SpriteInfo* info = tm.rt().assets().sprite_info(o->sprite_index);
-    const double w = info ? info->width * std::fabs(o->image_xscale) : 2 * EDGE_MARK;
-    const double h = info ? info->height * std::fabs(o->image_yscale) : 2 * EDGE_MARK;
+    const double w = info ? info->width * std::fabs(o->image_xscale) : EDGE_BOX;
+    const double h = info ? info->height * std::fabs(o->image_yscale) : EDGE_BOX;
     const double l = o->x - w / 2, t = o->y - h / 2, r = o->x + w / 2, b = o->y + h / 2;
     Draw& d = tm.draw();
-    const SpriteId edge = editor_sprite(tm, SPR_EDGE);
-    if (edge != NO_SPRITE) {
-        d.sprite_ext(edge, 0, l, t, 1, 1, 0, C_WHITE, 1);
-        d.sprite_ext(edge, 0, l, b, 1, 1, 90, C_WHITE, 1);
-        d.sprite_ext(edge, 0, r, b, 1, 1, 180, C_WHITE, 1);
-        d.sprite_ext(edge, 0, r, t, 1, 1, 270, C_WHITE, 1);
-        return;
-    }
-    d.color = FRAME_COLOUR;
-    d.alpha = 1;
-    for (const auto& [cx, cy, sx, sy] :
-         {std::array<double, 4>{l, t, 1, 1}, {l, b, 1, -1}, {r, b, -1, -1}, {r, t, -1, 1}}) {
-        d.line(cx, cy, cx + sx * EDGE_MARK, cy, 3);
-        d.line(cx, cy, cx, cy + sy * EDGE_MARK, 3);
-    }
-    d.reset_pen();
+    const SpriteId edge = d.sprite_id(SPR_EDGE);
+    d.sprite_ext(edge, 0, l, t, 1, 1, 0, C_WHITE, 1);
+    d.sprite_ext(edge, 0, l, b, 1, 1, 90, C_WHITE, 1);
+    d.sprite_ext(edge, 0, r, b, 1, 1, 180, C_WHITE, 1);
+    d.sprite_ext(edge, 0, r, t, 1, 1, 270, C_WHITE, 1);
 }
 
 }  // namespace sr

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/Track_maker.hpp"
-#include "editor/editor_view.hpp"
+#include "editor/Viewer.hpp"
 #include "editor/scenery_tools.hpp"
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
@@ -102,10 +102,10 @@ void act(Track_maker& tm, PanelControl c) {
             tm.enter_mode(EDIT_MODE_OBJECTS);
             break;
         case PanelControl::Wider:
-            zoom_editor_view(tm, 1);
+            if (Viewer* v = tm.viewer()) v->zoom_out();
             break;
         case PanelControl::Closer:
-            zoom_editor_view(tm, -1);
+            if (Viewer* v = tm.viewer()) v->zoom_in();
             break;
         case PanelControl::Remove:
             if (tm.Mode == EDIT_MODE_TRACK) {

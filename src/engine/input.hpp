@@ -70,6 +70,10 @@ public:
     void consume_touch_press(int i) { press_consumed_[clamp_touch(i)] = true; }
     void consume_touch_release(int i) { release_consumed_[clamp_touch(i)] = true; }
     bool touch_press_consumed(int i) const { return press_consumed_[clamp_touch(i)]; }
+    // The pointer: where touch 0 (the mouse) is in this step, held or not. While touch 0 is held
+    // it is that touch; otherwise it follows the mouse as it hovers (a drag with the middle
+    // button, the right button).
+    const TouchPoint& pointer() const { return pointer_; }
 
     bool key_held(Key k) const { return held_[idx(k)]; }
     bool key_pressed(Key k) const { return pressed_[idx(k)] && !key_consumed_[idx(k)]; }
@@ -84,10 +88,6 @@ public:
     bool back_pressed() const {
         return key_pressed(Key::Backspace) || (escape_is_back && key_pressed(Key::Escape));
     }
-
-    // Where the pointer (the mouse, or the first finger) is, held or not: the right button acts
-    // there.
-    const TouchPoint& pointer() const { return pointer_; }
 
     bool right_pressed() const { return right_pressed_; }
     bool right_held() const { return right_held_; }

@@ -2,7 +2,8 @@
 // player would: a new one-lane track set up and laid to a closed circuit with straights, turns and
 // fillers, a piece laid over another and taken back, every piece taken back to the start grid and
 // the way back to the menu; a four-lane track with a crossover and a junction pair; scenery
-// placed, turned, selected and deleted; and the example track loaded into the editor.
+// placed, turned, selected and deleted; the view dragged, flung and zoomed; and the example track
+// loaded into the editor.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -42,6 +43,11 @@ class PlayerScript {
         ++step;
     }
     void wait(int steps) { step += steps; }
+    // Any other command of the runner's scripts, `gap` steps before the next.
+    void command(const std::string& c, int gap = 1) {
+        add(c);
+        step += gap;
+    }
 
     // The new-track panel: a choice of each row (lanes 1 to 4, the others 0 to 3), then Done, and
     // the start point at the screen point (sx, sy) with the start arrow towards `heading`.
@@ -301,6 +307,72 @@ TEST_F(EditorRun, SceneryIsPlacedTurnedSelectedAndDeleted) {
     EXPECT_EQ(count_of(deleted, "obj_reklam1"), 0);
     EXPECT_EQ(editor(deleted)["natur"], -1);
     EXPECT_EQ(deleted["globals"]["natur_nr"], 3);
+}
+
+TEST_F(EditorRun, TheViewIsDraggedFlungAndZoomedInSceneryModeOnly) {
+    PlayerScript s;
+    s.set_up(1, 0, 0, 0, 272, 208, 0);
+    s.dump(at("track"));
+    // In track mode two fingers move nothing: the view stays on the cursor.
+    s.command("press 0 400 240", 0);
+    s.command("press 1 450 240");
+    s.command("move 0 430 250");
+    s.command("release 0", 0);
+    s.command("release 1", 3);
+    s.dump(at("track_dragged"));
+    s.tap(140, 20);  // scenery mode
+    s.dump(at("scenery"));
+    // Two fingers down, then the first moves (6, -2) in one step and both let go: the drag
+    // moves the view by it, and the fling slows by 1 px a step (rates 0.75 and 0.25) for 8
+    // steps, 21 px further left and 7 px further down.
+    s.command("press 0 400 240", 0);
+    s.command("press 1 450 240");
+    s.command("move 0 406 238", 0);
+    s.dump(at("dragged"));
+    s.command("release 0", 0);
+    s.command("release 1", 0);
+    s.dump(at("flung1"));
+    s.wait(8);
+    s.dump(at("flung"));
+    s.tap(340, 20, 1);  // the wider view
+    s.dump(at("wider"));
+    s.wait(1);
+    s.tap(460, 20, 2);  // the closer view, twice
+    s.tap(460, 20, 1);
+    s.dump(at("closer"));
+    run("new", s);
+
+    const json track = dump("track"), track_dragged = dump("track_dragged");
+    EXPECT_EQ(track_dragged["view"]["x"], track["view"]["x"]);
+    EXPECT_EQ(track_dragged["view"]["y"], track["view"]["y"]);
+    const json scenery = dump("scenery");
+    const double x0 = scenery["view"]["x"], y0 = scenery["view"]["y"];
+    const json dragged = dump("dragged");
+    EXPECT_DOUBLE_EQ(dragged["view"]["x"].get<double>(), x0 - 6);
+    EXPECT_DOUBLE_EQ(dragged["view"]["y"].get<double>(), y0 + 2);
+    EXPECT_EQ(dragged["view"]["follow"], 0);
+    const json flung1 = dump("flung1");
+    EXPECT_DOUBLE_EQ(flung1["view"]["x"].get<double>(), x0 - 6 - 5.25);
+    EXPECT_DOUBLE_EQ(flung1["view"]["y"].get<double>(), y0 + 2 + 1.75);
+    const json flung = dump("flung");
+    EXPECT_NEAR(flung["view"]["x"].get<double>(), x0 - 6 - 21, 1e-9);
+    EXPECT_NEAR(flung["view"]["y"].get<double>(), y0 + 2 + 7, 1e-9);
+    const json* viewer = instance_of(flung, "Viewer");
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ((*viewer)["fields"]["fling_dx"], 0);
+    EXPECT_EQ((*viewer)["fields"]["fling_dy"], 0);
+
+    // Zoom keeps the top-left corner; the controller's level follows the Viewer's.
+    const json wider = dump("wider");
+    EXPECT_EQ(wider["view"]["w"], 1056);
+    EXPECT_NEAR(wider["view"]["h"].get<double>(), 633.6, 1e-9);
+    EXPECT_EQ(wider["view"]["x"], flung["view"]["x"]);
+    EXPECT_EQ(wider["view"]["y"], flung["view"]["y"]);
+    EXPECT_EQ(editor(wider)["zoom_level"], 2);
+    const json closer = dump("closer");
+    EXPECT_EQ(closer["view"]["w"], 544);
+    EXPECT_EQ(editor(closer)["zoom_level"], 0);
+    EXPECT_EQ(closer["view"]["x"], flung["view"]["x"]);
 }
 
 TEST_F(EditorRun, TheExampleTrackIsLoadedWithItsPiecesAndCursor) {

@@ -55,7 +55,7 @@ TEST_F(ControllerTest, CreationResetsTheEditorStateAndEmptiesTheTrack) {
     EXPECT_EQ(t.TM_Start, 0);
     EXPECT_EQ(t.Mode, EDIT_MODE_TRACK);
     EXPECT_EQ(t.Tmenu, 1);
-    EXPECT_EQ(t.zoom_level, 1);
+    EXPECT_EQ(t.zoom_level(), 1);
     EXPECT_EQ(t.natur, NATUR_NONE);
     EXPECT_EQ(t.map_w, PLAY_ROOM_WIDTH / 20);
     EXPECT_NEAR(t.xs, 0.8, 1e-12);
@@ -170,7 +170,7 @@ TEST_F(ControllerTest, BackKeyClosesWhatIsOpenFirst) {
 TEST_F(ControllerTest, BackKeyEndsATestDriveOrADialogWithoutAQuestion) {
     start_track(1);
     game().view().w = 1312;
-    tm().zoom_level = 3;
+    tm().viewer()->zoom_level = 3;
     struct Case {
         int mode, from;
         double view_w;
@@ -185,7 +185,7 @@ TEST_F(ControllerTest, BackKeyEndsATestDriveOrADialogWithoutAQuestion) {
         EXPECT_EQ(g().PAUSE, 0);
         EXPECT_EQ(tm().Mode, c.from);
         EXPECT_EQ(game().view().w, c.view_w);
-        EXPECT_EQ(tm().zoom_level, 1);
+        EXPECT_EQ(tm().zoom_level(), 1);
         EXPECT_EQ(world().ground(), "bg_editor0");
         EXPECT_EQ(cursor()->visible, c.from == EDIT_MODE_TRACK);
     }

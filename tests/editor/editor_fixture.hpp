@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/Track_maker.hpp"
+#include "editor/Viewer.hpp"
 #include "editor/obj_nextp.hpp"
 #include "editor/tool_panel.hpp"
 #include "game/game.hpp"

@@ -17,7 +17,7 @@ class PanelTest : public EditorTest {
         View& v = game().view();
         v.w = 544 + 256.0 * level;
         v.h = v.w * 0.6;
-        tm().zoom_level = level;
+        tm().viewer()->zoom_level = level;
         hg.run(1);  // the view settles on the cursor
     }
 };
@@ -173,7 +173,7 @@ TEST_F(PanelTest, ZoomWidensInFourStepsKeepingTheTopLeft) {
                          {PanelControl::Closer, 0, 544},
                          {PanelControl::Closer, 0, 544}}) {
         tap_control(s.button);
-        EXPECT_EQ(tm().zoom_level, s.level);
+        EXPECT_EQ(tm().zoom_level(), s.level);
         EXPECT_DOUBLE_EQ(v.w, s.w);
         EXPECT_DOUBLE_EQ(v.h, s.w * 0.6);
         EXPECT_EQ(v.x, 1000);
@@ -182,6 +182,7 @@ TEST_F(PanelTest, ZoomWidensInFourStepsKeepingTheTopLeft) {
     // Near the room's right edge a wider view stays inside the room.
     v.x = PLAY_ROOM_WIDTH - 544;
     tap_control(PanelControl::Wider);
+    hg.run(1);  // the controller pulls it back inside at the latest in the next step
     EXPECT_DOUBLE_EQ(v.x + v.w, PLAY_ROOM_WIDTH);
 }
 

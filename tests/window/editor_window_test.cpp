@@ -1,9 +1,11 @@
-// The track editor in the window: the new-track panel, a half-built four-lane track with the tool
-// panel in track mode and in scenery mode, and a help page, each drawn by the real renderer and
-// saved under screenshots/editor_*.png for people to look at.
+// The track editor in the window: the new-track panel, the start marker and then the ball with its
+// arrows, a half-built four-lane track with the tool panel in track mode and in scenery mode, and
+// the seven help pages, each drawn by the real renderer and saved under screenshots/editor_*.png
+// for people to look at.
 #include <gtest/gtest.h>
 
 #include "editor/Track_maker.hpp"
+#include "editor/editor_constants.hpp"
 #include "editor/tool_panel.hpp"
 #include "game/game.hpp"
 #include "game/rooms.hpp"
@@ -64,6 +66,19 @@ TEST_F(EditorWindowTest, TheNewTrackPanel) {
     EXPECT_GT(hard_edges(frame, 270, 60, 530, 200, 40), 0.01);
 }
 
+TEST_F(EditorWindowTest, TheStartMarkerThenTheBallWithItsArrows) {
+    open_new_track();
+    tap(540, 315);  // Done
+    steps(5);
+    tap(400, 250);  // the marker on the grid point nearest the tap, at (400, 272) on the screen
+    const Image marker = shoot("start_marker");
+    EXPECT_GT(bright_pixels(marker, 368, 240, 432, 304, 150), 100);
+    tap(400, 272);  // the ball and its four arrows
+    const Image ball = shoot("start_ball");
+    for (const auto& [x, y] : {std::pair{528, 272}, {400, 144}, {272, 272}, {400, 400}})
+        EXPECT_GT(hard_edges(ball, x - 28, y - 28, x + 28, y + 28, 40), 0.01) << x << "," << y;
+}
+
 TEST_F(EditorWindowTest, AHalfBuiltFourLaneTrackWithThePanelInBothModes) {
     open_new_track();
     tap(475, 240);  // four lanes
@@ -101,7 +116,7 @@ TEST_F(EditorWindowTest, AHalfBuiltFourLaneTrackWithThePanelInBothModes) {
     EXPECT_GT(bright_pixels(scenery, 695, 165, 800, 315, 150), 100);  // the right panel
 }
 
-TEST_F(EditorWindowTest, AHelpPage) {
+TEST_F(EditorWindowTest, TheSevenHelpPages) {
     open_new_track();
     tap(540, 315);
     steps(5);
@@ -109,11 +124,16 @@ TEST_F(EditorWindowTest, AHelpPage) {
     tap(400, 272);
     tap(528, 272);
     steps(3);
-    tap(30, 465);   // help
-    tap(580, 365);  // the second page
-    const Image help = shoot("help");
-    EXPECT_EQ(tm().help_page, 1);
-    EXPECT_GT(bright_pixels(help, 150, 90, 650, 390, 150), 500);  // the page's text and buttons
+    tap(30, 465);  // help
+    for (int page = 0; page < HELP_PAGES; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(tm().help_page, page);
+        const Image help = shoot("help_" + std::to_string(page + 1));
+        EXPECT_GT(bright_pixels(help, 240, 125, 560, 255, 120), 500);  // the picture
+        EXPECT_GT(bright_pixels(help, 200, 260, 600, 340), 300);       // the text
+        EXPECT_GT(bright_pixels(help, 170, 345, 630, 385), 150);       // the buttons
+        tap(580, 365);                                                 // the next page
+    }
 }
 
 }  // namespace
