@@ -43,8 +43,12 @@ TEST_F(CommandsTest, EveryKindIsLaidAtTheOpenEndInEveryHeadingAndSide) {
                 EXPECT_EQ(p->image_yscale, want.image_yscale);
                 EXPECT_EQ(p->way, side);
                 EXPECT_EQ(p->t_dir, want.t_dir);
-                if (code != PIECE_TURN1) EXPECT_EQ(p->grad, 45 * h);
-                if (code == PIECE_SWITCH2 || code == PIECE_SWITCH3) EXPECT_EQ(p->nbr, 1);
+                if (code != PIECE_TURN1) {
+                    EXPECT_EQ(p->grad, 45 * h);
+                }
+                if (code == PIECE_SWITCH2 || code == PIECE_SWITCH3) {
+                    EXPECT_EQ(p->nbr, 1);
+                }
                 EXPECT_EQ(count(0), 2);
                 EXPECT_EQ(g().lane_bitar[0], 2);
                 EXPECT_DOUBLE_EQ(g().this_x, want.x + want.temp_x);

@@ -217,7 +217,12 @@ TEST_F(ControllerTest, DesktopBackspaceEditsATypedNameAndEscapeIsBack) {
 
 class PhoneControllerTest : public EditorTest {
   protected:
-    PhoneControllerTest() : EditorTest(HeadlessGameOptions{.os = OsType::Android}) {}
+    PhoneControllerTest() : EditorTest(phone()) {}
+    static HeadlessGameOptions phone() {
+        HeadlessGameOptions o;
+        o.os = OsType::Android;
+        return o;
+    }
 };
 
 TEST_F(PhoneControllerTest, BackButtonIsBackWhileTheKeyboardIsUp) {

@@ -114,7 +114,9 @@ TEST_F(PanelTest, JunctionSlotsWorkOnlyWhereTheyHaveNeighbours) {
         tap_control(PanelControl::Tab3);
         tap_slot(c.code == PIECE_SWITCH2 ? 2 : 3);
         EXPECT_EQ(count(c.lane), c.works ? 2 : 1);
-        if (c.works) EXPECT_EQ(piece(c.lane, 1)->index, c.code);
+        if (c.works) {
+            EXPECT_EQ(piece(c.lane, 1)->index, c.code);
+        }
     }
 }
 
