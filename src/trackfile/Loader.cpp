@@ -59,9 +59,10 @@ void Loader::build_list() {
     const std::string folder = g().workingpath + std::string(TRACKS_FOLDER);
     if (storage.dir_exists(folder)) {
         for (std::string file : storage.find(folder + "*" + std::string(TRACK_FILE_ENDING))) {
-            // A file named only ".map" has no name to list (an empty entry ends the list).
-            if (file.size() == TRACK_FILE_ENDING.size()) continue;
             file.resize(file.size() - TRACK_FILE_ENDING.size());
+            // A name that is no plain file name (a backslash made on another system, or only
+            // ".map", whose empty name would end the list) cannot be opened by its name.
+            if (!is_plain_track_name(file)) continue;
             tracks.push_back(std::move(file));
         }
     }

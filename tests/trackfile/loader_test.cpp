@@ -38,7 +38,9 @@ class LoaderTest : public DialogTest {
 };
 
 TEST_F(LoaderTest, ListsEveryTrackFileWithTheFirstSelected) {
-    for (const char* f : {"b.map", "a.map", "c.map", "notes.txt", "d.png", "e_map.png"})
+    // Besides the track files: other files, and names that cannot be opened by their name.
+    for (const char* f :
+         {"b.map", "a.map", "c.map", "notes.txt", "d.png", "e_map.png", ".map", "we\\ird.map"})
         put_track_file(f, "x");
     Loader& l = open_loader();
     EXPECT_EQ(l.load, LOADER_CHOOSING);
