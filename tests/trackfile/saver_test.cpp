@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/message_box.hpp"
 #include "trackfile/dialog_draw.hpp"
 #include "trackfile/dialog_fixture.hpp"
 #include "trackfile/track_name_rules.hpp"
+#include "trackfile/track_save.hpp"
 
 namespace sr::test::trackfile {
 namespace {
@@ -203,6 +205,23 @@ TEST_F(SaverTest, DesktopBackspaceDeletesACharacterAndKeepsTheDialog) {
     hg().key(Key::Enter);
     EXPECT_TRUE(hg().shows(SAVE_DONE_TEXT));
     EXPECT_TRUE(has_file("oval.map"));
+}
+
+// The editor's scratch pictures belong to no track: the load list does not show them, and no
+// name that can be saved has them as its pictures.
+TEST_F(SaverTest, ScratchPicturesBelongToNoTrack) {
+    ASSERT_TRUE(scr_save_scratch_picture(game(), editor().minimap, TRACK_SCRATCH_MINIMAP));
+    ASSERT_TRUE(scr_save_scratch_picture(game(), editor().preview, TRACK_SCRATCH_PREVIEW));
+    EXPECT_TRUE(has_file("temp_map.png"));
+    EXPECT_TRUE(has_file("temp_screenshot.png"));
+    for (const char* name : {"temp", "temp_map", "temp_screenshot"})
+        EXPECT_NE(track_name_refusal(name), TrackNameProblem::None) << name;
+    open_saver();
+    hg().game().input().text() = "oval";
+    tap_key('\n');
+    tap(OK_BUTTON);
+    Loader& l = open_loader();
+    EXPECT_EQ(l.tracks, (std::vector<std::string>{"bubble", "oval", ""}));
 }
 
 class PhoneSaverTest : public DialogTest {
