@@ -325,6 +325,8 @@ void Track_maker::back_key() {
     destroy_every(world(), CAR_KIND);
     destroy_every(world(), SPEEDBLUR_KIND_NAME);
     if (g.PAUSE == 1) return;
+    // An open dialog takes the press itself: it closes and gives the editor back its mode.
+    if (Mode == EDIT_MODE_DIALOG) return;
     if (helping == 1) {
         helping = 0;
         return;

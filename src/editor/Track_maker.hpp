@@ -19,6 +19,7 @@
 #include "engine/instance.hpp"
 #include "engine/sprite_holder.hpp"
 #include "track/track_constants.hpp"
+#include "trackfile/edited_track.hpp"
 #include "trackfile/track_read_target.hpp"
 
 namespace sr {
@@ -26,7 +27,7 @@ namespace sr {
 class Viewer;
 class obj_bitar;
 
-class Track_maker : public Kind<Track_maker>, public TrackReadTarget {
+class Track_maker : public Kind<Track_maker>, public TrackReadTarget, public EditedTrack {
   public:
     static constexpr std::string_view kName = "Track_maker";
 
@@ -111,6 +112,14 @@ class Track_maker : public Kind<Track_maker>, public TrackReadTarget {
     void track_header(double temp_x, double temp_y, int course_done) override;
     void lane_count(int lane, int n) override;
     void place_cursor(double x, double y, double dir) override;
+
+    // ---- what the save and load dialogs ask of the editor (EditedTrack) ----
+    EditedTrackLines edited_track_lines() const override;
+    SpriteId edited_track_preview() const override { return banpic_spr; }
+    SpriteId edited_track_minimap() const override { return minimap_spr; }
+    void edited_track_saved(double grid_x, double grid_y) override;
+    bool edited_track_read(std::string_view name) override;
+    void edited_track_dialog_closed() override;
 
   private:
     void reset_editor_state();

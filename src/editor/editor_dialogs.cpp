@@ -55,6 +55,44 @@ void Track_maker::take_track_picture() {
     world().create_by_name(SAVER_KIND, 0, 0);
 }
 
+EditedTrackLines Track_maker::edited_track_lines() const {
+    EditedTrackLines lines;
+    lines.nr = nr;
+    lines.temp_x = temp_x;
+    lines.temp_y = temp_y;
+    lines.course_done = course_done;
+    return lines;
+}
+
+void Track_maker::edited_track_saved(double grid_x, double grid_y) {
+    gridx = grid_x;
+    gridy = grid_y;
+}
+
+bool Track_maker::edited_track_read(std::string_view name) {
+    // The file's lanes replace every lane of the editor; a refused file leaves them as they were.
+    const auto before = nr;
+    nr.fill(0);
+    if (!scr_read_track(game(), TRACKS_FOLDER, name)) {
+        nr = before;
+        return false;
+    }
+    Globals& g = this->g();
+    g.next_piece = NEXT_PIECE_NONE;
+    g.next_piece_target = NO_HANDLE;
+    queued_.clear();
+    marked = NO_HANDLE;
+    return true;
+}
+
+void Track_maker::edited_track_dialog_closed() {
+    Mode = temp_Mode;
+    if (Mode == EDIT_MODE_TRACK) {
+        show_cursor(true);
+        follow_cursor();
+    }
+}
+
 void Track_maker::start_test_drive() {
     if (course_done != 1 || !world().kinds().has(CAR_PICKER_KIND)) return;
     world().create_by_name(CAR_PICKER_KIND, 0, 0);

@@ -167,7 +167,7 @@ TEST_F(ControllerTest, BackKeyClosesWhatIsOpenFirst) {
     }
 }
 
-TEST_F(ControllerTest, BackKeyEndsATestDriveOrADialogWithoutAQuestion) {
+TEST_F(ControllerTest, BackKeyEndsATestDriveWithoutAQuestion) {
     start_track(1);
     game().view().w = 1312;
     tm().viewer()->zoom_level = 3;
@@ -175,9 +175,8 @@ TEST_F(ControllerTest, BackKeyEndsATestDriveOrADialogWithoutAQuestion) {
         int mode, from;
         double view_w;
     };
-    for (const Case c :
-         {Case{EDIT_MODE_TEST, EDIT_MODE_OBJECTS, 800}, Case{EDIT_MODE_TEST, EDIT_MODE_TRACK, 800},
-          Case{EDIT_MODE_DIALOG, EDIT_MODE_TRACK, 800}}) {
+    for (const Case c : {Case{EDIT_MODE_TEST, EDIT_MODE_OBJECTS, 800},
+                         Case{EDIT_MODE_TEST, EDIT_MODE_TRACK, 800}}) {
         tm().temp_Mode = c.from;
         tm().enter_mode(c.mode);
         world().ground() = "bg_race0";
@@ -189,6 +188,24 @@ TEST_F(ControllerTest, BackKeyEndsATestDriveOrADialogWithoutAQuestion) {
         EXPECT_EQ(world().ground(), "bg_editor0");
         EXPECT_EQ(cursor()->visible, c.from == EDIT_MODE_TRACK);
     }
+}
+
+// The open dialog takes the back key itself; the editor only removes the cars and keeps its mode
+// until the dialog says it has closed.
+TEST_F(ControllerTest, BackKeyInADialogLeavesTheModeToTheDialog) {
+    start_track(1);
+    tm().temp_Mode = EDIT_MODE_TRACK;
+    tm().enter_mode(EDIT_MODE_DIALOG);
+    tm().show_cursor(false);
+    world().ground() = "bg_race0";
+    hg.key(Key::Escape);
+    EXPECT_EQ(tm().Mode, EDIT_MODE_DIALOG);
+    EXPECT_EQ(g().popup_id, POPUP_NONE);
+    EXPECT_FALSE(cursor()->visible);
+    tm().edited_track_dialog_closed();
+    EXPECT_EQ(tm().Mode, EDIT_MODE_TRACK);
+    EXPECT_TRUE(cursor()->visible);
+    EXPECT_EQ(game().view().follow, cursor()->id());
 }
 
 TEST_F(ControllerTest, YesLeavesForTheEditorsTrackList) {
