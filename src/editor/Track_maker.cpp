@@ -3,12 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/Viewer.hpp"
+#include "editor/editor_game.hpp"
 #include "editor/obj_nextp.hpp"
 #include "editor/placement.hpp"
 #include "editor/scenery_tools.hpp"
 #include "editor/tool_panel.hpp"
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/rooms.hpp"
 #include "track/headings.hpp"
@@ -44,7 +44,7 @@ void Track_maker::on_create() {
 }
 
 void Track_maker::reset_editor_state() {
-    Globals& g = this->g();
+    auto& g = this->g();
     g.Editor = 1;
     g.clear_track_model();
     g.lane = 0;
@@ -90,7 +90,7 @@ void Track_maker::begin_start_grid(double x, double y) {
 }
 
 void Track_maker::lay_start_grid_now() {
-    Globals& g = this->g();
+    auto& g = this->g();
     nr[0] = 0;
     const OpenEnd lane0 = lay_start_grid(game(), firstx, firsty, g.dir, g.lr, g.nr_of_lanes);
     for (int n = 0; n < g.nr_of_lanes && n < MAX_LANES; ++n) nr[static_cast<std::size_t>(n)] = 1;
@@ -118,7 +118,7 @@ void Track_maker::on_timer(int n) {
 // ===================================== the cursor =====================================
 
 void Track_maker::move_cursor() {
-    const Globals& g = this->g();
+    const auto& g = this->g();
     auto* cursor = world().first<obj_nextp>();
     if (!cursor) {
         cursor = &world().create<obj_nextp>(g.this_x, g.this_y);
@@ -163,7 +163,7 @@ obj_bitar* Track_maker::newest_piece() const {
 void Track_maker::open_end_from_newest() {
     const obj_bitar* q = newest_piece();
     if (!q) return;
-    Globals& g = this->g();
+    auto& g = this->g();
     const OpenEnd e = open_end_of(*q);
     g.dir = e.dir;
     temp_x = e.temp_x;
@@ -180,7 +180,7 @@ void Track_maker::scr_switchlane() {
 // ===================================== commands =====================================
 
 void Track_maker::issue(int command) {
-    Globals& g = this->g();
+    auto& g = this->g();
     if (command == NEXT_PIECE_NONE) return;
     if (g.next_piece == NEXT_PIECE_NONE) {
         g.next_piece = command;
@@ -191,7 +191,7 @@ void Track_maker::issue(int command) {
 }
 
 void Track_maker::on_step() {
-    Globals& g = this->g();
+    auto& g = this->g();
     // The box first (a probe's removal, or a command written in this step), then what waits
     // behind it. At most one piece is laid in a step, so the verdicts of two pieces never fall
     // into one step and never write over each other in the box.
@@ -232,7 +232,7 @@ void Track_maker::run_command(int command, Handle target) {
 }
 
 void Track_maker::place_piece(int code) {
-    Globals& g = this->g();
+    auto& g = this->g();
     const int lane = g.lane;
     if (lane < 0 || lane >= MAX_LANES || lane >= g.nr_of_lanes) return;
     const int k = nr[static_cast<std::size_t>(lane)];
@@ -261,13 +261,13 @@ void Track_maker::place_piece(int code) {
 }
 
 FillerRest Track_maker::filler_for_open_end() const {
-    const Globals& g = this->g();
+    const auto& g = this->g();
     const obj_bitar* start = lane_piece(0, 0);
     return filler_rest(g.dir, g.this_x, g.this_y, gridx, gridy, start ? start->image_angle : 0);
 }
 
 void Track_maker::remove_newest() {
-    Globals& g = this->g();
+    auto& g = this->g();
     const int lane = g.lane;
     if (lane < 0 || lane >= MAX_LANES) return;
     auto& count = nr[static_cast<std::size_t>(lane)];
@@ -285,7 +285,7 @@ void Track_maker::remove_newest() {
 }
 
 void Track_maker::remove_rejected(Handle target) {
-    Globals& g = this->g();
+    auto& g = this->g();
     // The probed piece, in whichever lane it was laid; with it go the pieces laid after it in
     // that lane, which stand on its end.
     for (int lane = 0; lane < MAX_LANES; ++lane) {
@@ -310,7 +310,7 @@ void Track_maker::remove_rejected(Handle target) {
 // =====================================
 
 void Track_maker::on_key_pressed(KeyPress& k) {
-    Globals& g = this->g();
+    auto& g = this->g();
     if (k.key == Key::N) g.lr = "l";
     if (k.key == Key::M) g.lr = "r";
     if (!k.input || !k.input->is_back(k.key) || k.consumed()) return;
@@ -321,7 +321,7 @@ void Track_maker::on_key_pressed(KeyPress& k) {
 }
 
 void Track_maker::back_key() {
-    Globals& g = this->g();
+    auto& g = this->g();
     destroy_every(world(), CAR_KIND);
     destroy_every(world(), SPEEDBLUR_KIND_NAME);
     if (g.PAUSE == 1) return;
@@ -347,7 +347,7 @@ void Track_maker::back_key() {
 }
 
 void Track_maker::poll_quit() {
-    Globals& g = this->g();
+    auto& g = this->g();
     if (g.popup_id != POPUP_QUIT_EDITOR || g.popup_answer != POPUP_YES) return;
     g.antal_racers = EDITOR_EXIT_RACERS;
     g.ReturnRoom = MENU_EDITOR_TRACKS;
@@ -396,7 +396,7 @@ void Track_maker::lane_count(int lane, int n) {
 }
 
 void Track_maker::place_cursor(double x, double y, double heading) {
-    Globals& g = this->g();
+    auto& g = this->g();
     // The next piece attaches where the cursor stands.
     g.this_x = x;
     g.this_y = y;

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "editor/editor_constants.hpp"
+#include "editor/editor_instance.hpp"
 #include "editor/placement.hpp"
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 #include "engine/sprite_holder.hpp"
 #include "track/track_constants.hpp"
 #include "trackfile/edited_track.hpp"
@@ -27,7 +27,9 @@ namespace sr {
 class Viewer;
 class obj_bitar;
 
-class Track_maker : public Kind<Track_maker>, public TrackReadTarget, public EditedTrack {
+class Track_maker : public Kind<Track_maker, EditorInstance>,
+                    public TrackReadTarget,
+                    public EditedTrack {
   public:
     static constexpr std::string_view kName = "Track_maker";
 

@@ -16,12 +16,12 @@
 #include <string_view>
 
 #include "editor/editor_constants.hpp"
+#include "editor/editor_instance.hpp"
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 
 namespace sr {
 
-class Viewer : public Kind<Viewer> {
+class Viewer : public Kind<Viewer, EditorInstance> {
   public:
     static constexpr std::string_view kName = "Viewer";
 

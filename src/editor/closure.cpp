@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "editor/editor_game.hpp"
 #include "engine/collision.hpp"
-#include "game/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "trackfile/track_checks.hpp"
 
@@ -27,7 +27,7 @@ bool lane_ends_meet(double first_x, double first_y, double last_x, double last_y
            std::fabs(last_y - first_y) < CLOSE_TOLERANCE;
 }
 
-bool lane_closed(const Game& game, int lane, int count) {
+bool lane_closed(const EditorGame& game, int lane, int count) {
     if (count < 1) return false;
     const World& world = game.world();
     const obj_bitar* first = world.get<obj_bitar>(game.g.bi_at(lane, 0));
@@ -41,7 +41,7 @@ bool lane_closed(const Game& game, int lane, int count) {
     return lane_ends_meet(fx.front(), fy.front(), lx.back(), ly.back());
 }
 
-bool junction_has_partner(const Game& game, const obj_bitar& junction, JunctionSide side) {
+bool junction_has_partner(const EditorGame& game, const obj_bitar& junction, JunctionSide side) {
     const TrackPoint p = partner_point(junction, side);
     const Assets& assets = game.assets();
     const Shape moved = instance_shape_at(assets, junction, p.x, p.y);
@@ -56,7 +56,7 @@ bool junction_has_partner(const Game& game, const obj_bitar& junction, JunctionS
 namespace {
 
 // The shapes' test alone.
-bool junction_shapes_paired(const Game& game, const obj_bitar& junction) {
+bool junction_shapes_paired(const EditorGame& game, const obj_bitar& junction) {
     if (junction.index == PIECE_SWITCH2)
         return junction_has_partner(
             game, junction, is_left_side(junction.way) ? JunctionSide::Left : JunctionSide::Right);
@@ -66,7 +66,7 @@ bool junction_shapes_paired(const Game& game, const obj_bitar& junction) {
     return true;
 }
 
-bool listed(const Game& game, const std::vector<UnpairedJunction>& unpaired,
+bool listed(const EditorGame& game, const std::vector<UnpairedJunction>& unpaired,
             const obj_bitar& junction) {
     for (const UnpairedJunction& u : unpaired)
         if (game.g.bi_at(u.lane, u.piece) == junction.id()) return true;
@@ -75,12 +75,12 @@ bool listed(const Game& game, const std::vector<UnpairedJunction>& unpaired,
 
 }  // namespace
 
-bool junction_paired(const Game& game, const obj_bitar& junction) {
+bool junction_paired(const EditorGame& game, const obj_bitar& junction) {
     if (!junction_shapes_paired(game, junction)) return false;
     return !is_junction(junction.index) || !listed(game, unpaired_junctions(game), junction);
 }
 
-int circuit_closed(const Game& game, int nr_of_lanes, const std::array<int, MAX_LANES>& nr) {
+int circuit_closed(const EditorGame& game, int nr_of_lanes, const std::array<int, MAX_LANES>& nr) {
     int done = 0;
     // Lane 0 decides first; each further lane is looked at only while the verdict stands.
     for (int lane = 0; lane < nr_of_lanes && lane < MAX_LANES; ++lane) {

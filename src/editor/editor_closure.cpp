@@ -1,7 +1,7 @@
 // The controller's closure check, one step after every placement and removal.
 #include "editor/Track_maker.hpp"
 #include "editor/closure.hpp"
-#include "game/game.hpp"
+#include "editor/editor_game.hpp"
 #include "game/message_box.hpp"
 #include "track/obj_bitar.hpp"
 
@@ -31,7 +31,7 @@ void Track_maker::closure_check() {
             set_timer(TM_TIMER_CLOSURE, 1);
             return;
         }
-    Globals& g = this->g();
+    auto& g = this->g();
     // A probe has just asked for its piece to be taken back: the removal checks again.
     if (g.next_piece == NEXT_PIECE_REMOVE) return;
     course_done = circuit_closed(game(), g.nr_of_lanes, nr);

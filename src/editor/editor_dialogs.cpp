@@ -2,8 +2,8 @@
 // dialog (with the pictures it stores) and the test drive. The dialogs and the car-class picker
 // are kinds of the save and load part, made by name; a game without them leaves the button inert.
 #include "editor/Track_maker.hpp"
+#include "editor/editor_game.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "trackfile/minimap.hpp"
 #include "trackfile/track_file.hpp"
@@ -13,7 +13,7 @@ namespace sr {
 namespace {
 
 // A scratch copy of a picture (nothing reads it back): written when it can be, else left out.
-void save_scratch(Game& game, SpriteId s, std::string_view path) {
+void save_scratch(EditorGame& game, SpriteId s, std::string_view path) {
     if (s < 0) return;
     if (const auto file = game.storage().resolve(path, true))
         game.renderer().sprite_save(s, 0, *file);
@@ -77,7 +77,7 @@ bool Track_maker::edited_track_read(std::string_view name) {
         nr = before;
         return false;
     }
-    Globals& g = this->g();
+    auto& g = this->g();
     g.next_piece = NEXT_PIECE_NONE;
     g.next_piece_target = NO_HANDLE;
     queued_.clear();

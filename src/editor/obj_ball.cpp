@@ -4,11 +4,11 @@
 
 #include "editor/Track_maker.hpp"
 #include "editor/editor_art.hpp"
+#include "editor/editor_game.hpp"
 #include "editor/new_track_layout.hpp"
 #include "engine/draw.hpp"
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 
 namespace sr {
 namespace {

@@ -4,12 +4,12 @@
 // controller, which lays the start grid one step later; the ball and the arrows then go.
 #include <array>
 
+#include "editor/editor_instance.hpp"
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 
 namespace sr {
 
-class obj_ball : public Kind<obj_ball> {
+class obj_ball : public Kind<obj_ball, EditorInstance> {
   public:
     static constexpr std::string_view kName = "obj_ball";
 
@@ -21,7 +21,7 @@ class obj_ball : public Kind<obj_ball> {
     SR_FIELDS(arrows)
 };
 
-class obj_arrow : public Kind<obj_arrow> {
+class obj_arrow : public Kind<obj_arrow, EditorInstance> {
   public:
     static constexpr std::string_view kName = "obj_arrow";
 

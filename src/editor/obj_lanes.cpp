@@ -5,12 +5,12 @@
 
 #include "editor/Track_maker.hpp"
 #include "editor/editor_art.hpp"
+#include "editor/editor_game.hpp"
 #include "editor/new_track_layout.hpp"
 #include "editor/obj_pushtoplace.hpp"
 #include "engine/draw.hpp"
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "track/rail_parent.hpp"
 #include "trackfile/track_file.hpp"
 
@@ -18,7 +18,7 @@ namespace sr {
 namespace {
 
 // The value of each row as the globals hold it, counted from 0.
-int chosen(const Globals& g, int row) {
+int chosen(const EditorScope& g, int row) {
     switch (row) {
         case 0:
             return g.nr_of_lanes - 1;
@@ -31,7 +31,7 @@ int chosen(const Globals& g, int row) {
     }
 }
 
-void choose(Globals& g, int row, int choice) {
+void choose(EditorScope& g, int row, int choice) {
     switch (row) {
         case 0:
             g.nr_of_lanes = choice + 1;
@@ -93,7 +93,7 @@ void obj_lanes::done() {
 
 void obj_lanes::draw_preview(double cx, double cy) {
     Draw& d = draw();
-    const Globals& g = this->g();
+    const auto& g = this->g();
     // The four layers of the preview.
     d.sprite(d.sprite_id(SPR_LANES_GROUND), g.ground, cx, cy);
     d.sprite(d.sprite_id(SPR_LANES_KERBS), g.kerb_colour, cx, cy);
@@ -103,7 +103,7 @@ void obj_lanes::draw_preview(double cx, double cy) {
 
 void obj_lanes::on_draw_screen() {
     Draw& d = draw();
-    const Globals& g = this->g();
+    const auto& g = this->g();
     const double cx = EDITOR_SCREEN_W / 2, cy = EDITOR_SCREEN_H / 2;
     d.sprite(d.sprite_id(SPR_LANES_TITLE), 0, cx, cy + SETUP_TITLE_DY);
     draw_preview(cx, cy + SETUP_PREVIEW_DY);

@@ -3,11 +3,11 @@
 // the rail colour, four buttons a row, with a preview of the choice above it. Done makes the
 // editor controller and the tap hint obj_pushtoplace, shows the editor's ground and closes the
 // panel.
-#include "engine/instance.hpp"
+#include "editor/editor_instance.hpp"
 
 namespace sr {
 
-class obj_lanes : public Kind<obj_lanes> {
+class obj_lanes : public Kind<obj_lanes, EditorInstance> {
   public:
     static constexpr std::string_view kName = "obj_lanes";
 

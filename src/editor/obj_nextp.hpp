@@ -2,12 +2,12 @@
 // obj_nextp: the next-piece marker at the open end of the lane being built, turned to the heading
 // there. It makes its two turn-side buttons (obj_nextl, obj_nextr) when it is created and takes
 // them with it when it goes. The controller moves it, turns it and shows or hides all three.
+#include "editor/editor_instance.hpp"
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 
 namespace sr {
 
-class obj_nextp : public Kind<obj_nextp> {
+class obj_nextp : public Kind<obj_nextp, EditorInstance> {
   public:
     static constexpr std::string_view kName = "obj_nextp";
 

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "editor/editor_art.hpp"
+#include "editor/editor_game.hpp"
 #include "editor/obj_nextp.hpp"
 #include "engine/draw.hpp"
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "track/headings.hpp"
 
 namespace sr {

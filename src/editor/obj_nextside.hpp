@@ -5,12 +5,12 @@
 // the mode nor the message box; hidden, they take no taps.
 #include <string_view>
 
+#include "editor/editor_instance.hpp"
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 
 namespace sr {
 
-class obj_nextside : public Kind<obj_nextside> {
+class obj_nextside : public Kind<obj_nextside, EditorInstance> {
   public:
     static constexpr std::string_view kName = "obj_nextside";
 

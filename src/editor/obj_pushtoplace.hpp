@@ -3,12 +3,12 @@
 // start. Taps count from five steps after its creation (so the tap on Done places nothing); the
 // first one puts the start marker obj_forboll on the 64-px grid point nearest to it, and the hint
 // goes.
+#include "editor/editor_instance.hpp"
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 
 namespace sr {
 
-class obj_pushtoplace : public Kind<obj_pushtoplace> {
+class obj_pushtoplace : public Kind<obj_pushtoplace, EditorInstance> {
   public:
     static constexpr std::string_view kName = "obj_pushtoplace";
 

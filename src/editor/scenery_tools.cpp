@@ -4,11 +4,11 @@
 
 #include "editor/Track_maker.hpp"
 #include "editor/editor_art.hpp"
+#include "editor/editor_game.hpp"
 #include "engine/collision.hpp"
 #include "engine/draw.hpp"
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "track/obj_natur_parent.hpp"
 
 namespace sr {
@@ -56,7 +56,7 @@ Handle scr_nearest_delete_obj(const Track_maker& tm, double wx, double wy) {
 }
 
 void scenery_tap(Track_maker& tm, double wx, double wy, bool on_panel) {
-    Globals& g = tm.g();
+    auto& g = tm.g();
     if (!on_panel) {
         if (g.build_over == 1) tm.marked = NO_HANDLE;
         if (!(g.build_over == 1 && tm.natur > 0)) tm.marked = scr_nearest_delete_obj(tm, wx, wy);

@@ -4,10 +4,10 @@
 
 #include "editor/Track_maker.hpp"
 #include "editor/Viewer.hpp"
+#include "editor/editor_game.hpp"
 #include "editor/scenery_tools.hpp"
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "track/headings.hpp"
 
 namespace sr {
@@ -64,14 +64,14 @@ int next_in_cycle(int value, int step, int count) {
 void filler_button(Track_maker& tm) {
     const FillerRest f = tm.filler_for_open_end();
     if (!f.place) return;
-    Globals& g = tm.g();
+    auto& g = tm.g();
     g.xrest = f.xrest;
     g.yrest = f.yrest;
     tm.issue(PIECE_RAKN);
 }
 
 void act(Track_maker& tm, PanelControl c) {
-    Globals& g = tm.g();
+    auto& g = tm.g();
     switch (c) {
         case PanelControl::Help:
             tm.helping = 1;
@@ -201,7 +201,7 @@ double panel_y(const Track_maker& tm, double wy) {
 }
 
 bool piece_slot_available(const Track_maker& tm, int code) {
-    const Globals& g = tm.g();
+    const auto& g = tm.g();
     switch (code) {
         case PALETTE_FILLER:
             return heading_number_normalized(g.dir) >= 0 && scr_diagonal(g.dir) == 0;

@@ -8,13 +8,13 @@
 
 #include "editor/Track_maker.hpp"
 #include "editor/editor_art.hpp"
+#include "editor/editor_game.hpp"
 #include "editor/help_pages.hpp"
 #include "editor/scenery_tools.hpp"
 #include "editor/tool_panel.hpp"
 #include "engine/draw.hpp"
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/scenery_table.hpp"
 #include "trackfile/minimap.hpp"
@@ -146,7 +146,7 @@ void draw_scenery_palette(Track_maker& tm, int tab) {
 
 void draw_track_controls(Track_maker& tm) {
     Draw& d = tm.draw();
-    const Globals& g = tm.g();
+    const auto& g = tm.g();
     at_control(d, SPR_EDITOR_LANE_ARROW, 0, PanelControl::LaneUp);
     at_control(d, SPR_EDITOR_LANE_ARROW, 1, PanelControl::LaneDown);
     const PanelRect& up = rect_of(PanelControl::LaneUp);
@@ -166,7 +166,7 @@ void draw_track_controls(Track_maker& tm) {
 // The object a scenery tool makes, as it will stand, in the 32-px preview.
 void draw_scenery_preview(Track_maker& tm) {
     Draw& d = tm.draw();
-    const Globals& g = tm.g();
+    const auto& g = tm.g();
     if (tm.natur == NATUR_DELETE) {
         d.sprite(d.sprite_id(SPR_EDITOR_DELETE_SYMBOL), 0, PREVIEW_X, PREVIEW_Y);
         return;
@@ -197,7 +197,7 @@ void draw_scenery_preview(Track_maker& tm) {
 
 void draw_scenery_controls(Track_maker& tm) {
     Draw& d = tm.draw();
-    const Globals& g = tm.g();
+    const auto& g = tm.g();
     d.sprite(d.sprite_id(SPR_EDITOR_PANEL_LEFT), 0, PANEL_LEFT_X, PANEL_LEFT_Y);
     at_control(d, SPR_EDITOR_TOGGLE, g.build_grid == 1 ? SNAP_ON : SNAP_OFF, PanelControl::Snap);
     at_control(d, SPR_EDITOR_TOGGLE, g.build_over == 1 ? ONTOP_ON : ONTOP_OFF, PanelControl::OnTop);

@@ -1,13 +1,13 @@
 #pragma once
 // Holds a picture made or loaded at run time (a track preview, a minimap, a screenshot). Giving
 // it a new picture frees the old one; catalogue sprites (placeholders) are held but never freed.
-#include "engine/assets.hpp"
+#include "platform/assets.hpp"
 #include "platform/renderer.hpp"
 
 namespace sr {
 
 class SpriteHolder {
-public:
+  public:
     SpriteHolder() = default;
     SpriteHolder(Renderer& r, Assets& a) : r_(&r), a_(&a) {}
     SpriteHolder(const SpriteHolder&) = delete;
@@ -33,7 +33,7 @@ public:
         id_ = -1;
     }
 
-private:
+  private:
     Renderer* r_ = nullptr;
     Assets* a_ = nullptr;
     SpriteId id_ = -1;

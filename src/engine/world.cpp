@@ -138,24 +138,11 @@ void World::deactivate_all(const Instance* except) {
         if (p.get() != except) deactivate(*p);
 }
 
-void World::activate_all() {
-    for (const auto& p : owned_) activate(*p);
-}
-
 void World::activate_region(double left, double top, double width, double height) {
     const Box region{left, top, left + width, top + height};
     for (const auto& p : owned_) {
         if (p->dead_ || !p->deactivated_) continue;
         if (instance_box(rt_.assets(), *p).overlaps(region)) activate(*p);
-    }
-}
-
-void World::deactivate_region(double left, double top, double width, double height,
-                              const Instance* except) {
-    const Box region{left, top, left + width, top + height};
-    for (const auto& p : owned_) {
-        if (p.get() == except || !p->active()) continue;
-        if (instance_box(rt_.assets(), *p).overlaps(region)) deactivate(*p);
     }
 }
 
@@ -176,7 +163,9 @@ const RoomDef* World::find_room(std::string_view name) const {
     return nullptr;
 }
 
-void World::goto_room(std::string_view name) { pending_room_ = std::string(name); }
+void World::goto_room(std::string_view name) {
+    pending_room_ = std::string(name);
+}
 
 std::uint64_t World::add_tile(Tile t) {
     t.id = next_tile_++;
@@ -188,9 +177,9 @@ std::uint64_t World::add_tile(Tile t) {
 }
 
 void World::remove_tile(std::uint64_t id) {
-    tiles_.erase(std::remove_if(tiles_.begin(), tiles_.end(),
-                                [id](const Tile& t) { return t.id == id; }),
-                 tiles_.end());
+    tiles_.erase(
+        std::remove_if(tiles_.begin(), tiles_.end(), [id](const Tile& t) { return t.id == id; }),
+        tiles_.end());
 }
 
 void World::enter_room(const RoomDef& def) {

@@ -2,8 +2,8 @@
 // World: the instances of the running game, their kinds and families, rooms, tiles and the order in
 // which the phases of a step reach them.
 #include <array>
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/color.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 
@@ -45,7 +45,9 @@ enum class Phase : std::uint8_t {
     Count
 };
 inline constexpr std::size_t PHASES = static_cast<std::size_t>(Phase::Count);
-constexpr std::uint32_t phase_bit(Phase p) { return 1u << static_cast<unsigned>(p); }
+constexpr std::uint32_t phase_bit(Phase p) {
+    return 1u << static_cast<unsigned>(p);
+}
 // Beside the phases: the kind draws with the default draw (its sprite and nothing else), so the
 // world's drawing may leave it out while its sprite lies outside the view.
 inline constexpr std::uint32_t SPRITE_ONLY_DRAW = 1u << 31;
@@ -79,7 +81,7 @@ struct Tile {
 // Factories of kinds by name, so the track file and "bak"+name lookups can make instances of a
 // kind named in text.
 class KindRegistry {
-public:
+  public:
     using Factory = std::function<Instance&(class World&, double, double)>;
     template <class T>
     void add();
@@ -87,12 +89,12 @@ public:
     const Factory* find(std::string_view name) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::unordered_map<std::string, Factory> factories_;
 };
 
 class World {
-public:
+  public:
     explicit World(Runtime& rt);
     ~World();
     World(const World&) = delete;
@@ -152,11 +154,8 @@ public:
         activate_slot(slot_index<T>());
     }
     void deactivate_all(const Instance* except = nullptr);
-    void activate_all();
     // Activates deactivated instances whose bounding box meets the rectangle.
     void activate_region(double left, double top, double width, double height);
-    void deactivate_region(double left, double top, double width, double height,
-                           const Instance* except = nullptr);
     void deactivate(Instance& inst);
     void activate(Instance& inst);
 
@@ -202,17 +201,14 @@ public:
     void end_step();  // frees destroyed instances, then changes room if asked
     void end_game();  // game end for every instance
 
-    // Collision core (the templates in collision.hpp call these).
-    const std::vector<Instance*>& slot_members(std::size_t slot) const { return slots_[slot]; }
     void note_timer_set(Instance& inst, std::int64_t at);
 
-private:
+  private:
     friend class Instance;
     template <class T>
     void index_into(Instance* p);
-    void adopt(std::unique_ptr<Instance> inst, std::uint32_t phases);
-    Instance& adopt_and_create(std::unique_ptr<Instance> inst, std::uint32_t phases, double x, double y);
-    void finish_create(Instance& inst);
+    Instance& adopt_and_create(std::unique_ptr<Instance> inst, std::uint32_t phases, double x,
+                               double y);
     void deactivate_slot(std::size_t slot);
     void activate_slot(std::size_t slot);
     void collect();

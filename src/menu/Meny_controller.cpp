@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "menu/car_display.hpp"
 #include "menu/menu_art.hpp"
 #include "menu/menu_back.hpp"
 #include "menu/menu_draw.hpp"
 #include "menu/menu_editor_tracks.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/menu_main.hpp"
 #include "menu/menu_options.hpp"
@@ -43,7 +43,7 @@ constexpr std::string_view kServerShutDown = "Server shut down";
 // ---- creation ----
 
 void Meny_controller::on_create() {
-    Globals& g = this->g();
+    MenuScope& g = this->g();
     if (g.Networkplay != 1) g.filepath = std::string(INCLUDED_FOLDER);
     g.activepath.clear();
     huvudmeny = g.ReturnRoom;
@@ -106,7 +106,7 @@ int Meny_controller::drawn_screen() const {
 // ---- every step ----
 
 void Meny_controller::on_step() {
-    Globals& g = this->g();
+    MenuScope& g = this->g();
     if (menu_screen(huvudmeny)) shown_screen = huvudmeny;
 
     rate_badge_step(*this);                                                             // 1

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 #include "game/keyboard_owner.hpp"
+#include "menu/menu_instance.hpp"
 #include "platform/buffer.hpp"
 
 namespace sr {
 
 struct MenuScreenDef;
 
-class Meny_controller : public Kind<Meny_controller>, public KeyboardOwner {
+class Meny_controller : public Kind<Meny_controller, MenuInstance>, public KeyboardOwner {
   public:
     static constexpr std::string_view kName = "Meny_controller";
 

@@ -5,13 +5,13 @@
 // slide and no fade. Everything but "New" waits for a track in the list.
 #include <string>
 
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/rooms.hpp"
 #include "game/test_drive_row.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/menu_draw.hpp"
 #include "menu/menu_editor_tracks.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_screen_rows.hpp"
 #include "menu/track_lists.hpp"
 #include "menu/track_window_draw.hpp"
@@ -57,7 +57,7 @@ void draw_button(Draw& d, const MenuRect& r, double dx, std::string_view label,
 
 void draw_editor_tracks(Meny_controller& m, double dx) {
     Draw& d = m.draw();
-    const Globals& g = m.g();
+    const auto& g = m.g();
     const bool tracks = has_tracks(m);
 
     d.sprite(d.sprite_id(SPR_SINGLE_LISTPANEL), 0, kListPanelX + dx, kListPanelY);
@@ -113,7 +113,7 @@ void tap_editor_tracks(Meny_controller& m, double x, double y) {
 }  // namespace
 
 void delete_track_answer_step(Meny_controller& m) {
-    Globals& g = m.g();
+    auto& g = m.g();
     if (g.popup_id != POPUP_DELETE_TRACK || g.popup_answer != POPUP_YES) return;
     // The question named the selected track of this screen: once the screen has gone (a network
     // event may move the menu while the box is open) the answer is not this list's to act on.

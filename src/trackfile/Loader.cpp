@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "trackfile/Loadscreen.hpp"
 #include "trackfile/dialog_draw.hpp"
 #include "trackfile/edited_track.hpp"
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_pictures.hpp"
+#include "trackfile/trackfile_game.hpp"
 
 namespace sr {
 
@@ -70,7 +70,7 @@ void Loader::build_list() {
 }
 
 void Loader::refresh_window() {
-    Globals& g = this->g();
+    auto& g = this->g();
     const int count = static_cast<int>(tracks.size());
     for (int row = 0; row < LOAD_ROWS; ++row) {
         const int entry = g.list - LOAD_SELECTED_ROW + row;  // 1-based
@@ -109,7 +109,7 @@ void Loader::close_dialog() {
 void Loader::on_touch_pressed(TouchEvent& e) {
     if (e.touch != 0 || e.consumed()) return;
     const ScreenPoint p = dialog_screen_point(*this, e.wx, e.wy);
-    Globals& g = this->g();
+    auto& g = this->g();
     if (load == LOADER_CHOOSING) {
         if (LOAD_UP_ARROW.contains(p.x, p.y)) {
             e.consume();
@@ -146,7 +146,7 @@ void Loader::on_draw_screen() {
 
 void Loader::draw_list() {
     Draw& d = draw();
-    const Globals& g = this->g();
+    const auto& g = this->g();
     draw_dialog_panel(d, SPR_LOAD_PANEL, LOAD_PANEL);
     const SpriteId arrow = d.sprite_id(SPR_LIST_ARROW);
     d.sprite(arrow, arrow_frame(ARROW_UP, g.list <= 1), LOAD_UP_ARROW.left, LOAD_UP_ARROW.top);

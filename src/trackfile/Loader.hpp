@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 #include "trackfile/dialog_layout.hpp"
+#include "trackfile/trackfile_instance.hpp"
 
 namespace sr {
 
@@ -22,7 +22,7 @@ enum LoaderState : int {
     LOADER_DONE = 2,      // "Track Loaded"
 };
 
-class Loader : public Kind<Loader> {
+class Loader : public Kind<Loader, TrackfileInstance> {
   public:
     static constexpr std::string_view kName = "Loader";
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/obj_keyboard.hpp"
 #include "track/obj_bitar.hpp"
@@ -12,6 +11,7 @@
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_name_rules.hpp"
 #include "trackfile/track_save.hpp"
+#include "trackfile/trackfile_game.hpp"
 
 namespace sr {
 
@@ -80,7 +80,7 @@ void Saver::confirm() {
 
 void Saver::write() {
     EditedTrack* editor = find_edited_track(world());
-    Game& game = this->game();
+    TrackfileGame& game = this->game();
     TrackWriteSource src = track_write_source(game, name);
     const EditedTrackLines lines = editor->edited_track_lines();
     src.nr = lines.nr;

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 #include "game/keyboard_owner.hpp"
+#include "trackfile/trackfile_instance.hpp"
 
 namespace sr {
 
@@ -34,7 +34,7 @@ enum SaveState : int {
 // Steps after its creation before the dialog shows, opens the keyboard and counts grid spots.
 inline constexpr int SAVE_SHOW_DELAY = 2;
 
-class Saver : public Kind<Saver>, public KeyboardOwner {
+class Saver : public Kind<Saver, TrackfileInstance>, public KeyboardOwner {
   public:
     static constexpr std::string_view kName = "Saver";
 

@@ -4,8 +4,8 @@
 // Everything is drawn in screen space.
 #include <string_view>
 
-#include "engine/color.hpp"
 #include "engine/instance.hpp"
+#include "platform/color.hpp"
 #include "platform/renderer.hpp"
 #include "trackfile/dialog_layout.hpp"
 

@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "game/game.hpp"
 #include "trackfile/track_name_rules.hpp"
+#include "trackfile/trackfile_game.hpp"
 
 namespace sr {
 namespace {
@@ -65,12 +65,13 @@ class Staging {
     std::vector<Staged> files_;
 };
 
-bool is_picture(Game& game, SpriteId s) {
+bool is_picture(TrackfileGame& game, SpriteId s) {
     const SpriteInfo* info = s >= 0 ? game.assets().sprite_info(s) : nullptr;
     return info && info->frames > 0;
 }
 
-std::optional<fs::path> writable(Game& game, const TrackWriteSource& src, std::string_view ending) {
+std::optional<fs::path> writable(TrackfileGame& game, const TrackWriteSource& src,
+                                 std::string_view ending) {
     return game.storage().resolve(track_file_path(TRACKS_FOLDER, src.name, ending), true);
 }
 
@@ -85,7 +86,7 @@ std::vector<std::uint8_t> text_bytes(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-TrackSaveFault scr_save_track(Game& game, const TrackWriteSource& src, SpriteId preview,
+TrackSaveFault scr_save_track(TrackfileGame& game, const TrackWriteSource& src, SpriteId preview,
                               SpriteId minimap) {
     if (!is_plain_track_name(src.name)) return TrackSaveFault::Name;
     const auto lines = track_file_lines(game, src);
@@ -130,7 +131,7 @@ std::string_view track_save_message(TrackSaveFault fault) {
     return {};
 }
 
-bool scr_save_scratch_picture(Game& game, SpriteId picture, std::string_view scratch) {
+bool scr_save_scratch_picture(TrackfileGame& game, SpriteId picture, std::string_view scratch) {
     if (!is_picture(game, picture)) return false;
     const auto file =
         game.storage().resolve(track_file_path(TRACKS_FOLDER, scratch, TRACK_PREVIEW_ENDING), true);

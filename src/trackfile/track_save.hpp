@@ -23,7 +23,7 @@ enum class TrackSaveFault {
 
 // Writes "tracks\" + src.name + ".map" from the track model, the scenery and src, the preview as
 // ".png" and the minimap as "_map.png", replacing the files of that name.
-TrackSaveFault scr_save_track(Game& game, const TrackWriteSource& src, SpriteId preview,
+TrackSaveFault scr_save_track(TrackfileGame& game, const TrackWriteSource& src, SpriteId preview,
                               SpriteId minimap);
 
 // What the player is told when a save failed ("" for TrackSaveFault::None).
@@ -31,6 +31,6 @@ std::string_view track_save_message(TrackSaveFault fault);
 
 // Writes one of the editor's scratch pictures (TRACK_SCRATCH_MINIMAP, TRACK_SCRATCH_PREVIEW) as
 // "tracks\" + scratch + ".png". False when it cannot be written.
-bool scr_save_scratch_picture(Game& game, SpriteId picture, std::string_view scratch);
+bool scr_save_scratch_picture(TrackfileGame& game, SpriteId picture, std::string_view scratch);
 
 }  // namespace sr

@@ -53,17 +53,18 @@ TEST_F(SetupTest, EachButtonSetsItsRowAndAPointBetweenButtonsNothing) {
     open_editor();
     struct Case {
         int row, choice;
-        int Globals::*value;
+        int TrackGlobals::*value;
         int expect;
     };
     const Case cases[] = {
-        {0, 3, &Globals::nr_of_lanes, 4}, {0, 1, &Globals::nr_of_lanes, 2},
-        {1, 2, &Globals::ground, 2},      {2, 3, &Globals::kerb_colour, 3},
-        {3, 1, &Globals::rail_colour, 1}, {3, 0, &Globals::rail_colour, 0},
+        {0, 3, &TrackGlobals::nr_of_lanes, 4}, {0, 1, &TrackGlobals::nr_of_lanes, 2},
+        {1, 2, &TrackGlobals::ground, 2},      {2, 3, &TrackGlobals::kerb_colour, 3},
+        {3, 1, &TrackGlobals::rail_colour, 1}, {3, 0, &TrackGlobals::rail_colour, 0},
     };
     for (const Case& c : cases) {
         tap_choice(c.row, c.choice);
-        EXPECT_EQ(g().*c.value, c.expect) << "row " << c.row << " choice " << c.choice;
+        EXPECT_EQ(static_cast<TrackGlobals&>(g()).*c.value, c.expect)
+            << "row " << c.row << " choice " << c.choice;
     }
     // The hit areas are 30 px across, bounds included; 50 px left of the centre lies between
     // the second and the third button of a row.

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "engine/sprite_holder.hpp"
-#include "game/game.hpp"
 #include "game/keyboard_layout.hpp"
 #include "game/obj_keyboard.hpp"
 #include "platform/image_ops.hpp"
 #include "support/headless_game.hpp"
+#include "top/game.hpp"
 #include "trackfile/Loader.hpp"
 #include "trackfile/Saver.hpp"
 #include "trackfile/dialog_layout.hpp"
@@ -25,10 +25,13 @@
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_file_fixture.hpp"
 #include "trackfile/track_read_target.hpp"
+#include "trackfile/trackfile_instance.hpp"
 
 namespace sr::test::trackfile {
 
-class EditorDouble : public Kind<EditorDouble>, public EditedTrack, public TrackReadTarget {
+class EditorDouble : public Kind<EditorDouble, TrackfileInstance>,
+                     public EditedTrack,
+                     public TrackReadTarget {
   public:
     static constexpr std::string_view kName = "Track_maker";
 

@@ -12,10 +12,10 @@
 #include "editor/closure.hpp"
 #include "engine/world.hpp"
 #include "game/cup_catalogue.hpp"
-#include "game/game.hpp"
 #include "game/game_constants.hpp"
 #include "game/rooms.hpp"
 #include "support/headless_game.hpp"
+#include "top/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "trackfile/Loadscreen.hpp"
 #include "trackfile/minimap.hpp"
@@ -41,9 +41,7 @@ int cup_racers(std::string_view stored) {
 
 class ShippedTracksTest : public HeadlessGameTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(hg.start_in_play_room());
-    }
+    void SetUp() override { ASSERT_TRUE(hg.start_in_play_room()); }
     Game& game() { return hg.game(); }
     Storage& storage() { return hg.storage(); }
 };

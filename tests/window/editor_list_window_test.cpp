@@ -4,7 +4,7 @@
 // and picture rather than an empty backdrop.
 #include <gtest/gtest.h>
 
-#include "game/game.hpp"
+#include "top/game.hpp"
 #include "window/menu_shots.hpp"
 
 namespace sr {

@@ -9,11 +9,11 @@
 
 #include "editor/placement.hpp"
 #include "engine/sprite_holder.hpp"
-#include "game/game.hpp"
 #include "game/obj_keyboard.hpp"
 #include "game/rooms.hpp"
 #include "platform/headless/headless_input.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
+#include "top/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/obj_natur_parent.hpp"
 #include "trackfile/Loader.hpp"
@@ -24,6 +24,7 @@
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_pictures.hpp"
 #include "trackfile/track_read_target.hpp"
+#include "trackfile/trackfile_instance.hpp"
 #include "window/window_game.hpp"
 #include "window/window_support.hpp"
 
@@ -32,7 +33,9 @@ namespace {
 
 // Stands in for the editor controller: the pictures it made, the lines it keeps, what the
 // dialogs hand back.
-class EditorInWindow : public Kind<EditorInWindow>, public EditedTrack, public TrackReadTarget {
+class EditorInWindow : public Kind<EditorInWindow, TrackfileInstance>,
+                       public EditedTrack,
+                       public TrackReadTarget {
   public:
     static constexpr std::string_view kName = "Track_maker";
     EditedTrackLines lines;
