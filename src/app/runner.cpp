@@ -126,6 +126,16 @@ void open_track(Game& game, const std::string& folder, const std::string& name) 
     game.world().goto_room(ROOM_PLAY);
 }
 
+// What the editor's track list does with "Load" (a name) or "New" (""): the loading screen without
+// the race flag, the folder "tracks\", and the play room at once.
+void open_editor(Game& game, const std::string& name) {
+    game.g.activepath = std::string(TRACKS_FOLDER);
+    Loadscreen& ls = game.world().create<Loadscreen>(0, 0);
+    ls.race = 0;
+    ls.vald = name;
+    game.world().goto_room(ROOM_PLAY);
+}
+
 fs::path fresh_temp_dir() {
     std::random_device rd;
     std::error_code ec;
@@ -153,6 +163,8 @@ std::string runner_usage() {
            "  --track FOLDER\\NAME\n"
            "                     race that track (FOLDER tracks or included; '/' also\n"
            "                     separates): the play room from the end of step 2\n"
+           "  --edit NAME        open the editor on tracks\\NAME, or on a new track with\n"
+           "                     'new': the play room from the end of step 2\n"
            "  --realtime         30 steps a second instead of as fast as possible\n";
 }
 
@@ -213,6 +225,16 @@ bool parse_runner_args(const std::vector<std::string>& args, RunnerOptions& out,
             if (!take()) return false;
             if (!split_track(value, out.track_folder, out.track_name))
                 return bad("not tracks\\NAME or included\\NAME:");
+        } else if (opt == "--edit") {
+            if (!take()) return false;
+            // "new", "NAME" or "tracks\NAME": the editor opens tracks of `tracks` only.
+            std::string folder, name;
+            const bool in_tracks = split_track(value, folder, name) && folder == TRACKS_FOLDER;
+            if (!in_tracks) name = value == "new" ? "" : value;
+            if (!name.empty() && !is_plain_track_name(name))
+                return bad("not new, NAME or tracks\\NAME:");
+            out.edit = true;
+            out.edit_name = name;
         } else if (opt == "--os") {
             if (!take()) return false;
             bool found = false;
@@ -300,6 +322,7 @@ int run_runner(const RunnerOptions& o, std::ostream& err) {
         for (std::int64_t n = 1; n <= steps && rc == RUNNER_OK; ++n) {
             game.step();
             if (n == 1 && !o.track_name.empty()) open_track(game, o.track_folder, o.track_name);
+            if (n == 1 && o.edit && o.track_name.empty()) open_editor(game, o.edit_name);
             if (log.is_open()) log.write(to_text(screen_line(game, session.renderer())) + "\n");
             dumps_due(n);
             if (session.system().end_requested() || game.input().close_requested()) break;

@@ -24,6 +24,10 @@ struct RunnerOptions {
     // --track: a track opened for a race in the play room after the first step, as the menu's
     // race start does; its folder ("tracks\" or "included\") and name.
     std::string track_folder, track_name;
+    // --edit: the editor opened on a track of `tracks` (or on a new track) after the first step,
+    // as the editor's track list does with "Load" (or "New").
+    bool edit = false;
+    std::string edit_name;  // "" for a new track
     bool realtime = false;
     bool help = false;
 };

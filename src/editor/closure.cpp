@@ -1,10 +1,12 @@
 #include "editor/closure.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "editor/editor_game.hpp"
 #include "engine/collision.hpp"
 #include "track/obj_bitar.hpp"
+#include "trackfile/track_checks.hpp"
 
 namespace sr {
 namespace {
@@ -51,7 +53,10 @@ bool junction_has_partner(const EditorGame& game, const obj_bitar& junction, Jun
     return false;
 }
 
-bool junction_paired(const EditorGame& game, const obj_bitar& junction) {
+namespace {
+
+// The shapes' test alone.
+bool junction_shapes_paired(const EditorGame& game, const obj_bitar& junction) {
     if (junction.index == PIECE_SWITCH2)
         return junction_has_partner(
             game, junction, is_left_side(junction.way) ? JunctionSide::Left : JunctionSide::Right);
@@ -59,6 +64,20 @@ bool junction_paired(const EditorGame& game, const obj_bitar& junction) {
         return junction_has_partner(game, junction, JunctionSide::Left) &&
                junction_has_partner(game, junction, JunctionSide::Right);
     return true;
+}
+
+bool listed(const EditorGame& game, const std::vector<UnpairedJunction>& unpaired,
+            const obj_bitar& junction) {
+    for (const UnpairedJunction& u : unpaired)
+        if (game.g.bi_at(u.lane, u.piece) == junction.id()) return true;
+    return false;
+}
+
+}  // namespace
+
+bool junction_paired(const EditorGame& game, const obj_bitar& junction) {
+    if (!junction_shapes_paired(game, junction)) return false;
+    return !is_junction(junction.index) || !listed(game, unpaired_junctions(game), junction);
 }
 
 int circuit_closed(const EditorGame& game, int nr_of_lanes, const std::array<int, MAX_LANES>& nr) {
@@ -73,9 +92,11 @@ int circuit_closed(const EditorGame& game, int nr_of_lanes, const std::array<int
         }
         if (done == 0) break;
     }
-    // Every junction of the room, whatever the lanes gave.
+    // Every junction of the room, whatever the lanes gave: a junction beside it, and a car
+    // leaving it arrives on that junction by the passage rules of the race.
     for (const obj_bitar& piece : game.world().each<obj_bitar>())
-        if (is_junction(piece.index) && !junction_paired(game, piece)) done = 0;
+        if (is_junction(piece.index) && !junction_shapes_paired(game, piece)) done = 0;
+    if (done == 1 && !junctions_paired(game)) done = 0;
     return done;
 }
 

@@ -32,12 +32,16 @@ bool lane_closed(const EditorGame& game, int lane, int count);
 // counts while the shapes meet.
 bool junction_has_partner(const EditorGame& game, const obj_bitar& junction, JunctionSide side);
 // Every side the junction serves is paired: an obj_switch2 its `way` ("l" left, anything else
-// right), an obj_switch3 both. True for a piece that is no junction.
+// right), an obj_switch3 both; and a car leaving it toward such a side arrives, by the passage
+// rules of the race, on the junction beside it (the partner of its own kind within
+// PARTNER_TOLERANCE of the partner point, or the junction of its number in the next lane there).
+// True for a piece that is no junction.
 bool junction_paired(const EditorGame& game, const obj_bitar& junction);
 
 // The verdict `course_done` for a track of `nr_of_lanes` lanes whose lanes hold `nr` pieces: 1
-// when lane 0 and then each further lane is closed and every junction in the room is paired, 0
-// otherwise.
+// when lane 0 and then each further lane is closed and every junction in the room is paired as
+// above (so the editor never passes a track that the race would refuse or on which a car would
+// change lanes where no junction stands), 0 otherwise.
 int circuit_closed(const EditorGame& game, int nr_of_lanes, const std::array<int, MAX_LANES>& nr);
 
 // The message shown when the verdict is 1: "Circuit is done!", and on a one-lane track whose

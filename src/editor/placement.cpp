@@ -132,20 +132,21 @@ FillerRest filler_rest(double dir, double this_x, double this_y, double gridx, d
     const int start = heading_number_normalized(start_angle);
     const bool along_y = start == 2 || start == 6;  // started at 90 or 270
     const double x_phase = along_y ? kHalfUnit : 0, y_phase = along_y ? 0 : kHalfUnit;
-    auto rest = [](double v) { return std::fmod(v, TRACK_UNIT); };
+    // The grid lines lie where the start piece lies, shifted by its phase.
+    auto rest = [](double v) { return fmod_floor(v, TRACK_UNIT); };
     double length = 0;
     switch (h) {
         case 0:
-            length = out.xrest = TRACK_UNIT - rest(this_x + gridx - x_phase);
+            length = out.xrest = TRACK_UNIT - rest(this_x - gridx - x_phase);
             break;
         case 4:
-            length = out.xrest = rest(this_x + gridx - x_phase);
+            length = out.xrest = rest(this_x - gridx - x_phase);
             break;
         case 2:
-            length = out.yrest = rest(this_y + gridy - y_phase);
+            length = out.yrest = rest(this_y - gridy - y_phase);
             break;
         default:
-            length = out.yrest = TRACK_UNIT - rest(this_y + gridy - y_phase);
+            length = out.yrest = TRACK_UNIT - rest(this_y - gridy - y_phase);
             break;
     }
     // Already on the grid (a remainder of 0 gives a whole unit), or off it by rounding noise only.

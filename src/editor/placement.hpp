@@ -70,7 +70,8 @@ struct FillerRest {
 };
 // The filler that lengthens the lane at the open end (this_x, this_y), heading `dir`, until the
 // open end lies on the grid line across the heading. `gridx`, `gridy` is the grid phase (lane 0's
-// start position modulo TRACK_UNIT) and `start_angle` the rotation angle of lane 0's start piece:
+// start position modulo TRACK_UNIT; the grid lines are shifted by it, so a track started off the
+// 64-px grid keeps its own) and `start_angle` the rotation angle of lane 0's start piece:
 // a track started along the y axis (90 or 270) has its grid lines across x half a unit off, one
 // started along the x axis (the diagonals count as such) those across y. No filler on a diagonal
 // heading, and none when the length rounds to 0 or to a whole unit: a filler has at least one

@@ -86,7 +86,9 @@ void Draw::sprite_part(SpriteId s, double frame, double left, double top, double
     r_.draw_sprite(d);
 }
 
-void Draw::text(double x, double y, std::string_view s) { text_color(x, y, s, color, alpha); }
+void Draw::text(double x, double y, std::string_view s) {
+    text_color(x, y, s, color, alpha);
+}
 
 void Draw::text_color(double x, double y, std::string_view s, Color c, double a) {
     TextDraw t;
@@ -127,7 +129,9 @@ void Draw::line(double x1, double y1, double x2, double y2, double width) {
     r_.draw_line(x1, y1, x2, y2, width, color, alpha);
 }
 
-void Draw::point(double x, double y) { r_.draw_point(x, y, color, alpha); }
+void Draw::point(double x, double y) {
+    r_.draw_point(x, y, color, alpha);
+}
 
 void Draw::circle(double x, double y, double r, bool outline) {
     r_.draw_circle(x, y, r, color, alpha, outline);

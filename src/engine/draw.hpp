@@ -11,7 +11,7 @@
 namespace sr {
 
 class Draw {
-public:
+  public:
     Draw(Renderer& r, Assets& a) : r_(r), a_(a) {}
     Renderer& renderer() { return r_; }
     Assets& assets() { return a_; }
@@ -59,7 +59,7 @@ public:
     void point(double x, double y);
     void circle(double x, double y, double r, bool outline = false);
 
-private:
+  private:
     Renderer& r_;
     Assets& a_;
 };

@@ -30,6 +30,10 @@ void Input::begin_step(const RawInput& raw, double vx, double vy, double vw, dou
         press_consumed_[i] = false;
         release_consumed_[i] = false;
     }
+    pointer_ = touches_[0];
+    pointer_.x = raw.touches[0].x;
+    pointer_.y = raw.touches[0].y;
+    screen_to_world(pointer_.x, pointer_.y, vx, vy, vw, vh, pointer_.wx, pointer_.wy);
     pressed_.fill(false);
     key_consumed_.fill(false);
     key_events_ = raw.keys;

@@ -19,7 +19,7 @@ struct TouchPoint {
 };
 
 class Input {
-public:
+  public:
     const TouchPoint& touch(int i) const { return touches_[clamp_touch(i)]; }
     // A press or release that a handler consumed reads as not happening for later handlers and
     // updates of the same step.
@@ -30,6 +30,10 @@ public:
     bool touch_held(int i) const { return touch(i).held; }
     void consume_touch_press(int i) { press_consumed_[clamp_touch(i)] = true; }
     bool touch_press_consumed(int i) const { return press_consumed_[clamp_touch(i)]; }
+    // The pointer: where touch 0 (the mouse) is in this step, held or not. While touch 0 is held
+    // it is that touch; otherwise it follows the mouse as it hovers (a drag with the middle
+    // button, the right button).
+    const TouchPoint& pointer() const { return pointer_; }
 
     bool key_held(Key k) const { return held_[idx(k)]; }
     bool key_pressed(Key k) const { return pressed_[idx(k)] && !key_consumed_[idx(k)]; }
@@ -39,7 +43,9 @@ public:
 
     // The back button: the phone's back key arrives as Backspace; on a desktop Escape is back too.
     bool escape_is_back = true;
-    bool is_back(Key k) const { return k == Key::Backspace || (escape_is_back && k == Key::Escape); }
+    bool is_back(Key k) const {
+        return k == Key::Backspace || (escape_is_back && k == Key::Escape);
+    }
     bool back_pressed() const {
         return key_pressed(Key::Backspace) || (escape_is_back && key_pressed(Key::Escape));
     }
@@ -70,12 +76,13 @@ public:
     static void screen_to_world(double sx, double sy, double vx, double vy, double vw, double vh,
                                 double& wx, double& wy);
 
-private:
+  private:
     static int clamp_touch(int i) { return i < 0 ? 0 : i >= TOUCH_POINTS ? TOUCH_POINTS - 1 : i; }
     static std::size_t idx(Key k) { return static_cast<std::size_t>(k); }
     static constexpr std::size_t KEYS = static_cast<std::size_t>(Key::Count);
 
     std::array<TouchPoint, TOUCH_POINTS> touches_{};
+    TouchPoint pointer_{};
     std::array<bool, TOUCH_POINTS> press_consumed_{}, release_consumed_{};
     std::array<bool, KEYS> held_{}, pressed_{}, key_consumed_{};
     std::vector<KeyEvent> key_events_;

@@ -46,7 +46,7 @@ struct KeyPress {
 };
 
 class Instance {
-public:
+  public:
     Instance() = default;
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
@@ -125,7 +125,7 @@ public:
     // Draws the instance's sprite with its picture fields (what on_draw does by default).
     void draw_self() const;
 
-private:
+  private:
     friend class World;
     friend class Runtime;
     struct CollisionListener {
@@ -151,7 +151,7 @@ private:
 // `using KindsBase = itself; using Parent = its base;`.
 template <class Self_, class Base = Instance>
 class Kind : public Base {
-public:
+  public:
     using Parent = Base;
     using Self = Self_;
     std::string_view kind_name() const override { return Self_::kName; }

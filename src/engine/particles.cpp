@@ -10,7 +10,9 @@
 namespace sr {
 namespace {
 
-double pick(Random& r, const Range3& v) { return v.max > v.min ? r.range(v.min, v.max) : v.min; }
+double pick(Random& r, const Range3& v) {
+    return v.max > v.min ? r.range(v.min, v.max) : v.min;
+}
 
 Color color_at(const PartType& t, double life_frac) {
     if (t.colors <= 1) return t.color[0];
@@ -29,18 +31,30 @@ double alpha_at(const PartType& t, double f) {
 // The built-in shapes are pictures in the asset catalogue named pt_<shape>.
 const char* shape_sprite(PartShape s) {
     switch (s) {
-        case PartShape::Pixel: return "pt_pixel";
-        case PartShape::Disk: return "pt_disk";
-        case PartShape::Square: return "pt_square";
-        case PartShape::Line: return "pt_line";
-        case PartShape::Star: return "pt_star";
-        case PartShape::Circle: return "pt_circle";
-        case PartShape::Ring: return "pt_ring";
-        case PartShape::Spark: return "pt_spark";
-        case PartShape::Flare: return "pt_flare";
-        case PartShape::Smoke: return "pt_smoke";
-        case PartShape::Cloud: return "pt_cloud";
-        case PartShape::Snow: return "pt_snow";
+        case PartShape::Pixel:
+            return "pt_pixel";
+        case PartShape::Disk:
+            return "pt_disk";
+        case PartShape::Square:
+            return "pt_square";
+        case PartShape::Line:
+            return "pt_line";
+        case PartShape::Star:
+            return "pt_star";
+        case PartShape::Circle:
+            return "pt_circle";
+        case PartShape::Ring:
+            return "pt_ring";
+        case PartShape::Spark:
+            return "pt_spark";
+        case PartShape::Flare:
+            return "pt_flare";
+        case PartShape::Smoke:
+            return "pt_smoke";
+        case PartShape::Cloud:
+            return "pt_cloud";
+        case PartShape::Snow:
+            return "pt_snow";
     }
     return "pt_pixel";
 }
@@ -161,10 +175,11 @@ PartTypeId Particles::effect_type(EffectKind k, Color c) {
 
 void Particles::effect(EffectKind kind, double x, double y, Color c) {
     PartSystemId& sys = kind == EffectKind::Ring ? above_ : below_;
-    if (!system_exists(sys)) sys = system_create(kind == EffectKind::Ring ? kAboveDepth : kBelowDepth);
+    if (!system_exists(sys))
+        sys = system_create(kind == EffectKind::Ring ? kAboveDepth : kBelowDepth);
     // One type per effect and colour, made on first use and kept.
-    const std::uint32_t key = (kind == EffectKind::Ring ? 1u << 24 : 0u) | (c.r << 16) |
-                              (c.g << 8) | c.b;
+    const std::uint32_t key =
+        (kind == EffectKind::Ring ? 1u << 24 : 0u) | (c.r << 16) | (c.g << 8) | c.b;
     auto it = effect_types_.find(key);
     if (it == effect_types_.end() || !type_exists(it->second))
         it = effect_types_.insert_or_assign(key, effect_type(kind, c)).first;
@@ -183,7 +198,8 @@ void Particles::update() {
             p.direction += t.direction.incr;
             p.orientation += t.orientation.incr;
             double dir = p.direction, sp = p.speed;
-            if (t.direction.wiggle != 0) dir += std::sin(p.wiggle_phase + p.age * 0.8) * t.direction.wiggle;
+            if (t.direction.wiggle != 0)
+                dir += std::sin(p.wiggle_phase + p.age * 0.8) * t.direction.wiggle;
             if (t.speed.wiggle != 0) sp += std::sin(p.wiggle_phase + p.age * 0.8) * t.speed.wiggle;
             p.x += lengthdir_x(sp, dir);
             p.y += lengthdir_y(sp, dir);
@@ -203,7 +219,8 @@ std::vector<PartSystemId> Particles::systems_by_depth() const {
     for (std::size_t i = 0; i < systems_.size(); ++i)
         if (systems_[i].alive) out.push_back(static_cast<PartSystemId>(i));
     std::stable_sort(out.begin(), out.end(), [this](PartSystemId a, PartSystemId b) {
-        return systems_[static_cast<std::size_t>(a)].depth > systems_[static_cast<std::size_t>(b)].depth;
+        return systems_[static_cast<std::size_t>(a)].depth >
+               systems_[static_cast<std::size_t>(b)].depth;
     });
     return out;
 }

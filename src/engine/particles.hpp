@@ -8,8 +8,8 @@
 // middle, end). A particle is one of the built-in shapes or a sprite. A system is created and
 // freed by its owner; emitting into a freed system does nothing.
 #include <cstdint>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/random.hpp"
@@ -24,8 +24,20 @@ using PartTypeId = int;
 inline constexpr PartSystemId NO_PARTSYSTEM = -1;
 inline constexpr PartTypeId NO_PARTTYPE = -1;
 
-enum class PartShape { Pixel, Disk, Square, Line, Star, Circle, Ring, Spark, Flare, Smoke, Cloud,
-                       Snow };
+enum class PartShape {
+    Pixel,
+    Disk,
+    Square,
+    Line,
+    Star,
+    Circle,
+    Ring,
+    Spark,
+    Flare,
+    Smoke,
+    Cloud,
+    Snow
+};
 
 struct Range3 {
     double min = 0, max = 0, incr = 0, wiggle = 0;
@@ -63,7 +75,7 @@ struct Particle {
 enum class EffectKind { Ring, Smoke };
 
 class Particles {
-public:
+  public:
     explicit Particles(std::uint64_t seed = 7) : random_(seed) {}
     void reseed(std::uint64_t seed) { random_.seed(seed); }
 
@@ -90,7 +102,7 @@ public:
     void draw(PartSystemId s, Draw& d) const;
     const std::vector<Particle>* particles(PartSystemId s) const;
 
-private:
+  private:
     struct System {
         bool alive = false;
         double depth = 0;

@@ -116,7 +116,8 @@ void Runtime::dispatch_input() {
         dispatch(Phase::Wheel, [&](Instance& i) { i.on_wheel(w); });
     }
     if (input_.right_pressed()) {
-        const TouchPoint& tp = input_.touch(0);
+        // At the point under the mouse, which need not be where the last touch was lifted.
+        const TouchPoint& tp = input_.pointer();
         dispatch(Phase::RightPressed, [&](Instance& i) { i.on_right_pressed(tp.wx, tp.wy); });
     }
 }

@@ -24,7 +24,7 @@
 namespace sr {
 
 class Runtime {
-public:
+  public:
     // The assets catalogue belongs to whoever made the platform (the backends hold on to it too);
     // it outlives the runtime.
     Runtime(Platform& platform, Assets& assets);
@@ -73,7 +73,7 @@ public:
     // Hands a network event to every instance that handles network events.
     void deliver_network(const NetEvent& ev);
 
-private:
+  private:
     void dispatch_input();
     void draw_world();
     void draw_screen();

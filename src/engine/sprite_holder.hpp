@@ -7,7 +7,7 @@
 namespace sr {
 
 class SpriteHolder {
-public:
+  public:
     SpriteHolder() = default;
     SpriteHolder(Renderer& r, Assets& a) : r_(&r), a_(&a) {}
     SpriteHolder(const SpriteHolder&) = delete;
@@ -33,7 +33,7 @@ public:
         id_ = -1;
     }
 
-private:
+  private:
     Renderer* r_ = nullptr;
     Assets* a_ = nullptr;
     SpriteId id_ = -1;

@@ -163,7 +163,9 @@ const RoomDef* World::find_room(std::string_view name) const {
     return nullptr;
 }
 
-void World::goto_room(std::string_view name) { pending_room_ = std::string(name); }
+void World::goto_room(std::string_view name) {
+    pending_room_ = std::string(name);
+}
 
 std::uint64_t World::add_tile(Tile t) {
     t.id = next_tile_++;
@@ -175,9 +177,9 @@ std::uint64_t World::add_tile(Tile t) {
 }
 
 void World::remove_tile(std::uint64_t id) {
-    tiles_.erase(std::remove_if(tiles_.begin(), tiles_.end(),
-                                [id](const Tile& t) { return t.id == id; }),
-                 tiles_.end());
+    tiles_.erase(
+        std::remove_if(tiles_.begin(), tiles_.end(), [id](const Tile& t) { return t.id == id; }),
+        tiles_.end());
 }
 
 void World::enter_room(const RoomDef& def) {

@@ -2,8 +2,8 @@
 // World: the instances of the running game, their kinds and families, rooms, tiles and the order in
 // which the phases of a step reach them.
 #include <array>
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +45,9 @@ enum class Phase : std::uint8_t {
     Count
 };
 inline constexpr std::size_t PHASES = static_cast<std::size_t>(Phase::Count);
-constexpr std::uint32_t phase_bit(Phase p) { return 1u << static_cast<unsigned>(p); }
+constexpr std::uint32_t phase_bit(Phase p) {
+    return 1u << static_cast<unsigned>(p);
+}
 // Beside the phases: the kind draws with the default draw (its sprite and nothing else), so the
 // world's drawing may leave it out while its sprite lies outside the view.
 inline constexpr std::uint32_t SPRITE_ONLY_DRAW = 1u << 31;
@@ -79,7 +81,7 @@ struct Tile {
 // Factories of kinds by name, so the track file and "bak"+name lookups can make instances of a
 // kind named in text.
 class KindRegistry {
-public:
+  public:
     using Factory = std::function<Instance&(class World&, double, double)>;
     template <class T>
     void add();
@@ -87,12 +89,12 @@ public:
     const Factory* find(std::string_view name) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::unordered_map<std::string, Factory> factories_;
 };
 
 class World {
-public:
+  public:
     explicit World(Runtime& rt);
     ~World();
     World(const World&) = delete;
@@ -201,7 +203,7 @@ public:
 
     void note_timer_set(Instance& inst, std::int64_t at);
 
-private:
+  private:
     friend class Instance;
     template <class T>
     void index_into(Instance* p);

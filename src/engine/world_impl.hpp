@@ -113,10 +113,11 @@ T* World::get(Handle h) const {
 
 template <class T>
 class World::Range {
-public:
+  public:
     class iterator {
-    public:
-        iterator(const std::vector<Instance*>* v, std::size_t i, std::size_t n) : v_(v), i_(i), n_(n) {
+      public:
+        iterator(const std::vector<Instance*>* v, std::size_t i, std::size_t n)
+            : v_(v), i_(i), n_(n) {
             skip();
         }
         T& operator*() const { return static_cast<T&>(*(*v_)[i_]); }
@@ -129,7 +130,7 @@ public:
         bool operator==(const iterator& o) const { return i_ == o.i_; }
         bool operator!=(const iterator& o) const { return i_ != o.i_; }
 
-    private:
+      private:
         void skip() {
             while (i_ < n_ && !(*v_)[i_]->active()) ++i_;
         }
@@ -152,7 +153,7 @@ public:
         return out;
     }
 
-private:
+  private:
     const std::vector<Instance*>* v_;
     std::size_t n_;
 };

@@ -10,6 +10,7 @@
 #include "menu/menu_art.hpp"
 #include "menu/menu_back.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_editor_tracks.hpp"
 #include "menu/menu_game.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/menu_main.hpp"
@@ -135,6 +136,7 @@ void Meny_controller::on_step() {
         load_cup_images = 0;
     }
     reset_profile_answer_step(*this);  // 14
+    delete_track_answer_step(*this);
 }
 
 void Meny_controller::step_decorations() {

@@ -23,6 +23,14 @@ inline constexpr std::string_view SPR_MEDAL = "spr_medal";  // gold, silver, bro
 inline constexpr std::string_view SPR_DIFFICULTY_COIN = "spr_difficulty_coin";  // by difficulty
 inline constexpr std::string_view NO_TRACKS_SPRITE = "NO_TRACKS_SPRITE";
 
+// The track-list screens' pictures (tools/art/sheets/single_race.py and editor_list.py).
+inline constexpr std::string_view SPR_SINGLE_LISTPANEL = "spr_single_listpanel";  // behind the rows
+inline constexpr std::string_view SPR_SINGLE_PICFRAME = "spr_single_picframe";    // 328 x 222
+inline constexpr std::string_view SPR_SINGLE_STEPPER =
+    "spr_single_stepper";  // left, right, up, down
+inline constexpr std::string_view SPR_EDITOR_LIST_BUTTON = "spr_editor_list_button";  // 195 x 40
+inline constexpr std::string_view SPR_EDITOR_LIST_INFO = "spr_editor_list_info";      // 316 x 84
+
 inline constexpr std::string_view SPR_SHOP_RING = "spr_shop_ring";
 inline constexpr std::string_view SPR_SHOP_PANEL = "spr_shop_panel";            // 430 x 325
 inline constexpr std::string_view SPR_CARSELECT_PANEL = "spr_carselect_panel";  // 430 x 265
@@ -51,6 +59,12 @@ enum MenuMark : int {
 };
 // Frames of the big button.
 enum BigButtonLook : int { BIG_GO = 0, BIG_ACTION = 1, BIG_DISABLED = 2 };
+// Frames of the track lists' step arrows.
+enum StepperFrame : int { STEP_LEFT = 0, STEP_RIGHT = 1, STEP_UP = 2, STEP_DOWN = 3 };
+inline constexpr int kStepperOff =
+    4;  // frames 4 to 7: the same, disabled (it would change nothing)
+// Frames of the editor list's buttons.
+enum EditorListButton : int { ELB_DELETE = 0, ELB_NEW = 1, ELB_LOAD = 2, ELB_DISABLED = 3 };
 // Frames of the arrows.
 enum ArrowFrame : int { ARROW_LEFT = 0, ARROW_RIGHT = 1, ARROW_UP = 2, ARROW_DOWN = 3 };
 

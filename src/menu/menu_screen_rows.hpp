@@ -6,6 +6,7 @@
 namespace sr {
 
 MenuScreenDef screen_main_row();              // screen_main.cpp
+MenuScreenDef screen_editor_tracks_row();     // screen_editor_tracks.cpp
 MenuScreenDef screen_options_row();           // screen_options.cpp
 MenuScreenDef screen_options_controls_row();  // screen_options.cpp
 MenuScreenDef screen_options_graphics_row();  // screen_options.cpp

@@ -23,7 +23,7 @@ MenuScreenDef bare(int id, std::string_view name, int back_to) {
 std::array<MenuScreenDef, 18> build_table() {
     return {
         screen_main_row(),
-        bare(MENU_EDITOR_TRACKS, "editor tracks", MENU_MAIN),
+        screen_editor_tracks_row(),
         screen_singleplayer_row(),
         screen_cups_row(),
         screen_cups_rally_row(),

@@ -35,12 +35,7 @@ constexpr double kBezel = 6;     // the picture frame's border
 constexpr double kLabelY = 292;  // "Laps" and "Opponents" above their numbers
 constexpr double kValueW = 100;  // the number boxes between the arrows
 
-constexpr std::string_view SPR_SINGLE_LISTPANEL = "spr_single_listpanel";
-constexpr std::string_view SPR_SINGLE_PICFRAME = "spr_single_picframe";
-constexpr std::string_view SPR_SINGLE_STEPPER = "spr_single_stepper";  // left, right, up, down
 constexpr std::string_view SPR_SINGLE_VALUEBOX = "spr_single_valuebox";
-enum StepperFrame : int { STEP_LEFT = 0, STEP_RIGHT = 1, STEP_UP = 2, STEP_DOWN = 3 };
-constexpr int kStepperOff = 4;  // frames 4 to 7: the same, disabled (it would change nothing)
 
 constexpr int kFewestRacers = 2;  // the player and one opponent
 
@@ -64,11 +59,6 @@ TrackControls track_controls(const Meny_controller& m) {
     c.opponents_plus = g.antal_racers < g.grids;
     c.race = true;
     return c;
-}
-
-void draw_stepper(Draw& d, const MenuRect& r, double dx, StepperFrame frame, bool on) {
-    d.sprite(d.sprite_id(SPR_SINGLE_STEPPER), on ? frame : frame + kStepperOff, r.cx() + dx,
-             r.cy());
 }
 
 // A number between its two arrows, with its label above.

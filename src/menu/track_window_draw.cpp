@@ -40,4 +40,9 @@ void draw_track_picture(Meny_controller& m, double dx, double x, double y) {
     d.sprite_stretched(g.ban_map, 0, x + dx, y, TRACK_PICTURE_W, TRACK_PICTURE_H, C_WHITE, 1);
 }
 
+void draw_stepper(Draw& d, const MenuRect& r, double dx, StepperFrame frame, bool on) {
+    d.sprite(d.sprite_id(SPR_SINGLE_STEPPER), on ? frame : frame + kStepperOff, r.cx() + dx,
+             r.cy());
+}
+
 }  // namespace sr

@@ -1,8 +1,12 @@
 #pragma once
 // Drawing the track lists' five-row window and the selected track's picture, for the screens
 // that show a track list (the track choice, the lobby's track choice, the editor's list).
+#include "menu/menu_art.hpp"
+#include "menu/menu_layout.hpp"
+
 namespace sr {
 
+class Draw;
 class Meny_controller;
 
 inline constexpr double TRACK_ROW_GAP = 37;
@@ -17,5 +21,7 @@ void draw_track_window(Meny_controller& m, double dx, double x, double first_row
 // The selected track's preview stretched over 316 x 210 px from (x, y) at 0.8 opacity, with its
 // minimap (or placeholder) over it at the same size.
 void draw_track_picture(Meny_controller& m, double dx, double x, double y);
+// A step arrow centred in its rectangle; in the disabled look when it would change nothing.
+void draw_stepper(Draw& d, const MenuRect& r, double dx, StepperFrame frame, bool on);
 
 }  // namespace sr

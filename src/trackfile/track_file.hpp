@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/rooms.hpp"
 #include "track/track_constants.hpp"
@@ -139,6 +140,9 @@ TrackWriteSource track_write_source(const TrackfileGame& game, std::string name)
 // the lane count is not 1 to MAX_LANES, a lane counts no piece or a listed piece is missing;
 // false also when the file layer cannot write (the previous file then stands).
 bool scr_write_track(TrackfileGame& game, const TrackWriteSource& src);
+// The lines scr_write_track writes, without writing them; nothing when it would refuse.
+std::optional<std::vector<std::string>> track_file_lines(TrackfileGame& game,
+                                                         const TrackWriteSource& src);
 
 // The number of start spots the save dialog stores as header line 12: GRID_SPOTS_PER_PIECE per
 // lane, plus 4 for every lane whose last piece (of `nr` pieces) is an obj_grid2 when lane 0 holds

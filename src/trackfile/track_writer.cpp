@@ -1,5 +1,6 @@
 // Writing a track file from the track model, the scenery of the room and the editor's state.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,21 +126,28 @@ TrackWriteSource track_write_source(const TrackfileGame& game, std::string name)
     return src;
 }
 
-bool scr_write_track(TrackfileGame& game, const TrackWriteSource& src) {
+std::optional<std::vector<std::string>> track_file_lines(TrackfileGame& game,
+                                                         const TrackWriteSource& src) {
     if (!is_plain_track_name(src.name)) {
         game.log().line("track not written: \"" + src.name + "\" is not a file name");
-        return false;
+        return std::nullopt;
     }
-    if (src.nr_of_lanes < 1 || src.nr_of_lanes > MAX_LANES) return false;
+    if (src.nr_of_lanes < 1 || src.nr_of_lanes > MAX_LANES) return std::nullopt;
     TrackText t;
     header(t, src);
     if (!lanes(t, game, src)) {
         game.log().line("track not written: a piece of the track model is missing");
-        return false;
+        return std::nullopt;
     }
     scenery(t, game, src);
+    return std::move(t.lines());
+}
+
+bool scr_write_track(TrackfileGame& game, const TrackWriteSource& src) {
+    const auto lines = track_file_lines(game, src);
+    if (!lines) return false;
     const std::string path = track_file_path(TRACKS_FOLDER, src.name, TRACK_FILE_ENDING);
-    if (!game.storage().write_lines(path, t.lines())) {
+    if (!game.storage().write_lines(path, *lines)) {
         game.log().line("track file " + path + " could not be written");
         return false;
     }

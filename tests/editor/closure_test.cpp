@@ -71,6 +71,19 @@ TEST_F(ClosureTest, JunctionOfEitherKindBesideItPairs) {
     EXPECT_EQ(circuit_closed(game(), 2, nr), 1);
 }
 
+TEST_F(ClosureTest, AJunctionShiftedAlongTheLaneIsNoPartner) {
+    // The junction of lane 1 lies one unit further on: the shapes still meet, but a car leaving
+    // lane 0's junction would not arrive on it, so the circuit is not done.
+    lay({"switch2:r rak1 4*turn3 3*rak4 4*turn3 grid2",
+         "rak1 switch2:l 4*turn2 3*rak4 4*turn2 grid2"});
+    ASSERT_TRUE(lane_closed(game(), 0, nr[0]));
+    ASSERT_TRUE(lane_closed(game(), 1, nr[1]));
+    EXPECT_TRUE(junction_has_partner(game(), *piece(0, 1), JunctionSide::Right));
+    EXPECT_FALSE(junction_paired(game(), *piece(0, 1)));
+    EXPECT_FALSE(junction_paired(game(), *piece(1, 2)));
+    EXPECT_EQ(circuit_closed(game(), 2, nr), 0);
+}
+
 TEST_F(ClosureTest, TwoSidedJunctionNeedsPartnersOnBothSides) {
     // Three lanes: one-sided junctions on the outer lanes pair with the two-sided one between
     // them, and it with them.

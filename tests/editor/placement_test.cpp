@@ -167,8 +167,12 @@ TEST(Filler, LengthBringsTheOpenEndOntoTheGrid) {
         EXPECT_DOUBLE_EQ(f.xrest, c.xrest);
         EXPECT_DOUBLE_EQ(f.yrest, c.yrest);
     }
-    // The grid phase shifts the lines.
-    EXPECT_DOUBLE_EQ(filler_rest(0, 1000, 800, 10, 0, 0).xrest, 14);
+    // The grid phase shifts the lines with the start piece: with the start 10 px past a unit,
+    // the next line after x 1000 is at 1034, and an end on such a line needs no filler.
+    EXPECT_DOUBLE_EQ(filler_rest(0, 1000, 800, 10, 0, 0).xrest, 34);
+    EXPECT_DOUBLE_EQ(filler_rest(180, 1000, 800, 10, 0, 0).xrest, 30);
+    EXPECT_DOUBLE_EQ(filler_rest(90, 1000, 810, 0, 20, 0).yrest, 54);
+    EXPECT_FALSE(filler_rest(0, 1034, 800, 10, 0, 0).place);
     // No filler on a diagonal.
     EXPECT_FALSE(filler_rest(45, 1000, 800, 0, 0, 0).place);
 }

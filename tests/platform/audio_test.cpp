@@ -424,9 +424,9 @@ void play_engine_into_wave(const fs::path& dir, double gain) {
 }
 
 pid_t spawn_child(const fs::path& dir, double gain) {
-    return test::spawn_self(std::string(WAVE_CHILD_ENV) + "=" + dir.string() + "|" +
-                                std::to_string(gain),
-                            dir / "child.log");
+    return test::spawn_self(
+        std::string(WAVE_CHILD_ENV) + "=" + dir.string() + "|" + std::to_string(gain),
+        dir / "child.log");
 }
 
 std::string read_text(const fs::path& p) {

@@ -1,7 +1,7 @@
 #pragma once
-// Scratch folders for the tests, the benchmarks and the fuzz targets: each one new and empty, so that no run sees
-// what another run (or another test at the same time) left behind. Standard library and POSIX
-// only, so that programs without GoogleTest can include it too.
+// Scratch folders for the tests, the benchmarks and the fuzz targets: each one new and empty, so
+// that no run sees what another run (or another test at the same time) left behind. Standard
+// library and POSIX only, so that programs without GoogleTest can include it too.
 //
 //   sr::test::ScratchDir dir("race");     // <tmp>/slotrace-race-XXXXXX, removed with `dir`
 //   storage_dir = dir.path();

@@ -41,9 +41,7 @@ int cup_racers(std::string_view stored) {
 
 class ShippedTracksTest : public HeadlessGameTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(hg.start_in_play_room());
-    }
+    void SetUp() override { ASSERT_TRUE(hg.start_in_play_room()); }
     Game& game() { return hg.game(); }
     Storage& storage() { return hg.storage(); }
 };

@@ -58,7 +58,6 @@ class SingleRaceWindowTest : public test::WindowTest {
         return n;
     }
 
-
     Meny_controller* menu_ = nullptr;
 };
 
