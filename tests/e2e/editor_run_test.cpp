@@ -3,7 +3,8 @@
 // fillers, a piece laid over another and taken back, every piece taken back to the start grid and
 // the way back to the menu; a four-lane track with a crossover and a junction pair; scenery
 // placed, turned, selected and deleted; the view dragged, flung and zoomed; and the example track
-// loaded into the editor.
+// loaded into the editor; a circuit saved by a typed name, a save given up, and the saved circuit
+// loaded back and saved over itself.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "game/game_constants.hpp"
+#include "game/keyboard_layout.hpp"
 #include "game/rooms.hpp"
 #include "support/headless_game.hpp"
 #include "support/test_files.hpp"
@@ -397,6 +399,96 @@ TEST_F(EditorRun, TheExampleTrackIsLoadedWithItsPiecesAndCursor) {
     EXPECT_EQ((*cursor)["x"], loaded["globals"]["this_x"]);
     EXPECT_EQ((*cursor)["y"], loaded["globals"]["this_y"]);
     EXPECT_EQ(editor(dump("wider"))["zoom_level"], 2);
+}
+
+// The on-screen keyboard's key of a letter, and its Enter, as taps of a script.
+void type_on_keyboard(PlayerScript& s, std::string_view text) {
+    const double top = 480 - KEYBOARD_DESIGN_H;
+    for (char c : text) {
+        if (c == '\n') {
+            s.tap(KEY_ENTER_AT.x, top + KEY_ENTER_AT.y);
+            continue;
+        }
+        for (const KeyboardRow& row : KEYBOARD_ROWS)
+            if (const auto k = row.letters.find(c); k != std::string_view::npos)
+                s.tap(row.start_x + static_cast<double>(k) * KEYBOARD_KEY_STEP, top + row.y);
+    }
+}
+
+TEST_F(EditorRun, ACircuitIsSavedByNameLoadedBackAndSavedTheSame) {
+    const fs::path tracks = dir / "storage" / "tracks";
+    PlayerScript s;
+    s.set_up(1, 2, 1, 3, 272, 208, 0);
+    s.pieces("rak2 turn2:r turn2:l fit turn2:r turn2:r rak2 fit turn2:r turn2:r rak4 rak4 rak1");
+    s.pieces("turn2:r turn2:r rak3 turn2:r turn2");
+    s.wait(3);
+    s.ok();
+    s.tap(212, 465);  // save
+    s.wait(4);
+    type_on_keyboard(s, "ring\n");
+    s.dump(at("saved"));
+    s.tap(400, 210);  // "Ok"
+    // A save given up with the back key writes nothing.
+    s.tap(212, 465);
+    s.wait(4);
+    type_on_keyboard(s, "x");
+    s.key("escape");
+    s.wait(2);
+    s.dump(at("given_up"));
+    run("new", s);
+
+    EXPECT_EQ(dump("saved")["globals"]["loaded_map"], "");
+    const json given_up = dump("given_up");
+    EXPECT_EQ(given_up["globals"]["loaded_map"], "ring");
+    EXPECT_EQ(editor(given_up)["Mode"], 0);
+    EXPECT_EQ(instance_of(given_up, "Saver"), nullptr);
+    const std::string first = slurp(tracks / "ring.map");
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(fs::is_regular_file(tracks / "ring.png"));
+    EXPECT_TRUE(fs::is_regular_file(tracks / "ring_map.png"));
+    EXPECT_FALSE(fs::exists(tracks / "ringx.map"));
+    EXPECT_TRUE(fs::is_regular_file(tracks / "temp_map.png"));
+    EXPECT_TRUE(fs::is_regular_file(tracks / "temp_screenshot.png"));
+
+    // A new editor loads the saved circuit through its load button and saves it over itself:
+    // the question first, then the same file.
+    PlayerScript t;
+    t.set_up(2, 0, 0, 0, 272, 208, 0);
+    t.tap(122, 465);  // load
+    t.wait(2);
+    t.tap(240, 320);  // down to the second track ("bubble" comes first)
+    t.dump(at("choosing"));
+    t.tap(560, 350);  // "Load"
+    t.dump(at("loaded"));
+    t.tap(400, 210);  // "Ok"
+    t.wait(2);
+    t.dump(at("editing"));
+    t.tap(212, 465);
+    t.wait(4);
+    type_on_keyboard(t, "\n");
+    t.dump(at("asked"));
+    t.tap(471, 225);  // "Yes"
+    t.dump(at("saved_again"));
+    t.tap(400, 210);
+    t.wait(2);
+    run("new", t);
+
+    const json choosing = dump("choosing");
+    const json* loader = instance_of(choosing, "Loader");
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ((*loader)["fields"]["rows"][2], "ring");
+    const json editing = dump("editing");
+    EXPECT_EQ(editing["globals"]["nr_of_lanes"], 1);
+    EXPECT_EQ(editor(editing)["nr"][0], 19);
+    EXPECT_EQ(editor(editing)["course_done"], 1);
+    EXPECT_EQ(editor(editing)["Mode"], 0);
+    EXPECT_EQ(editing["globals"]["loaded_map"], "ring");
+    const json asked = dump("asked"), saved_again = dump("saved_again");
+    ASSERT_NE(instance_of(asked, "Saver"), nullptr);
+    EXPECT_EQ((*instance_of(asked, "Saver"))["fields"]["save"], 2);
+    ASSERT_NE(instance_of(saved_again, "Saver"), nullptr);
+    EXPECT_EQ((*instance_of(saved_again, "Saver"))["fields"]["save"], 4);
+    EXPECT_EQ(slurp(tracks / "ring.map"), first);
 }
 
 }  // namespace
