@@ -1,7 +1,7 @@
 // The LAN messages and the announcement: every message survives its encoder and decoder with
-// the same values, and the decoder refuses whole every message that is cut short, longer than
-// its fields, under another marker, of an id its receiver does not read, or holding any value
-// outside its field's rule.
+// the same values, the decoder ignores bytes after the last field, and it refuses whole every
+// message that is cut short, under another marker, of an id its receiver does not read, or holding
+// any value outside its field's rule.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -249,10 +249,15 @@ TEST(NetMessages, TheIdSeventyIsTrackFilesToAClientAndALoadedReportToTheHost) {
     EXPECT_TRUE(std::holds_alternative<MsgLoaded>(*decode_message(loaded, Receiver::Host)));
     EXPECT_TRUE(refused(loaded, Receiver::Client));
     EXPECT_TRUE(std::holds_alternative<MsgTrackFiles>(*decode_message(files, Receiver::Client)));
-    EXPECT_TRUE(refused(files, Receiver::Host));
+    // The host reads any 70 as a loaded report: here of the row that the first size byte names
+    // (the rest is past its field); a first byte that is no client row is refused.
+    const std::optional<Message> at_host = decode_message(files, Receiver::Host);
+    ASSERT_TRUE(at_host.has_value());
+    EXPECT_EQ(std::get<MsgLoaded>(*at_host).row, 1);
+    EXPECT_TRUE(refused(encode(MsgTrackFiles{{Bytes(300), {}, {}}}), Receiver::Host));
 }
 
-TEST(NetMessages, CutShortLongerOrUnderAnotherMarkerIsRefused) {
+TEST(NetMessages, CutShortOrUnderAnotherMarkerIsRefusedAndBytesPastTheFieldsAreIgnored) {
     for (const Message& m : samples()) {
         SCOPED_TRACE(name_of(m));
         const Bytes b = encode(m);
@@ -260,8 +265,10 @@ TEST(NetMessages, CutShortLongerOrUnderAnotherMarkerIsRefused) {
         for (std::size_t n = 0; n < b.size(); ++n)
             EXPECT_TRUE(refused(Bytes(b.begin(), b.begin() + n), r)) << n << " bytes";
         Bytes longer = b;
-        longer.push_back(0);
-        EXPECT_TRUE(refused(longer, r));
+        longer.insert(longer.end(), {0, 0xFF, 7});
+        const std::optional<Message> back = decode_message(longer, r);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_TRUE(*back == m);
         for (std::size_t i = 0; i < 4; ++i) {
             Bytes other = b;
             other[i] ^= 0x01;
@@ -276,7 +283,7 @@ TEST(NetMessages, AnIdTheReceiverDoesNotReadIsRefused) {
         EXPECT_FALSE(read.count(MSG_RESERVED));
         for (const Message& m : samples()) {
             const Bytes b = encode(m);
-            if (!receives(to_of(m), r)) {
+            if (!read.count(id_of(m))) {
                 EXPECT_TRUE(refused(b, r)) << name_of(m);
             }
             for (int id = 0; id < 256; ++id) {
@@ -363,9 +370,8 @@ std::vector<OutOfRange> out_of_range_cases() {
         {"disconnect reason too long", C,
          Raw(MSG_DISCONNECT).str(std::string(NET_REASON_BYTES + 1, 'r')).bytes()},
         {"disconnect reason past U+10FFFF", C, Raw(MSG_DISCONNECT).str("\xF4\x90\x80\x80").bytes()},
-        // Track files whose sizes do not add up to the length; the last would add up in 32 bits.
+        // Track files whose sizes do not fit in the length; the last would fit in 32 bits.
         {"files larger than sent", C, Raw(MSG_TRACK_FILES).u32(10).u32(0).u32(0).blob(9).bytes()},
-        {"files smaller than sent", C, Raw(MSG_TRACK_FILES).u32(10).u32(0).u32(0).blob(11).bytes()},
         {"files sizes wrap 32 bits", C,
          Raw(MSG_TRACK_FILES).u32(0xFFFFFFFF).u32(1).u32(4).blob(4).bytes()},
         {"files all at the top", C,
@@ -479,9 +485,10 @@ TEST(ServerAnnounce, ADatagramOutsideTheRulesIsIgnored) {
         {"port past the game ports", datagram("ab", 3, 1, 63001)},
         {"name of 28 bytes", datagram(std::string(28, 'n'), 3, 1, 50001)},
         {"name not UTF-8", datagram("a\x80", 3, 1, 50001)},
-        {"a byte after the port", longer},
     };
     for (const auto& [what, b] : bad) EXPECT_FALSE(decode<ServerAnnounce>(b)) << what;
+    // A byte after the port is ignored.
+    EXPECT_EQ(decode<ServerAnnounce>(longer), decode<ServerAnnounce>(good));
 }
 
 TEST(NetText, WellFormedUtf8) {
