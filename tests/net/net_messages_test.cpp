@@ -100,6 +100,7 @@ MsgWelcome sample_welcome() {
     w.selected_track = "Öval ver2";
     w.antal_varv = 900;
     w.map_size = 4294967295;
+    w.map_hash = 0x89ABCDEF;
     for (int i = 0; i < MAX_RACERS; ++i)
         w.seats[i] = {i == 0 ? "Hôst" : "Seat " + std::to_string(i), i == 3 ? 16 : i,
                       i == 0 ? SEAT_HOST : (i % 2 ? SEAT_AI : SEAT_CLIENT), i % 2, 1 - i % 2};
@@ -137,7 +138,8 @@ const std::vector<Message>& samples() {
         m.push_back(MsgStart{1, 240});
         m.push_back(sample_welcome());
         m.push_back(MsgSeat{0, "Ünïcødé 名前", 16, SEAT_ME, 1, 0});
-        m.push_back(MsgTrack{"included\\", "A3ring", 1024});
+        m.push_back(MsgTrack{"included\\", "A3ring", 1024, 0});
+        m.push_back(MsgTrack{"tracks\\", "Oval", 900, 4294967295});
         m.push_back(MsgLaps{1});
         m.push_back(sample_grid());
         m.push_back(MsgDifficulty{DIFFICULTY_VERY_EASY});
