@@ -110,7 +110,7 @@ void obj_server::on_step() {
     if (rt().input().paused_in_background() && rt().system().is_phone())
         send_to_all(encode(MsgDisconnect{std::string(REASON_PAUSED)}));
     if (--keepalive <= 0) {
-        keepalive = KEEPALIVE_STEPS;
+        keepalive = keepalive_steps;
         send_to_all(encode(MsgPing{rt().net().millis() & 0xFFFFFFFF}));
     }
     const std::int64_t now = rt().net().millis();

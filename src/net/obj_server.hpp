@@ -50,7 +50,8 @@ class obj_server : public Kind<obj_server> {
     // Millisecond clock of the last whole message of each connection of SocketList.
     std::vector<std::int64_t> last_heard;
     std::int64_t idle_timeout_ms = NET_IDLE_TIMEOUT_MS;
-    int keepalive = KEEPALIVE_STEPS;
+    int keepalive_steps = KEEPALIVE_STEPS;
+    int keepalive = KEEPALIVE_STEPS;  // steps to the next keep-alive ping
     // 1 while the host may upload track files (`File_Buffer` exists in the menu).
     int file_buffer = 0;
     // The track the clients were last told of: welcomes and uploads carry it, so a client never

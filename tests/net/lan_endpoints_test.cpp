@@ -361,6 +361,8 @@ TEST_F(Hostile, AFrameLongerThanTheCapClosesThatConnectionOnly) {
 
 TEST_F(Hostile, ATricklingOrSilentPeerIsClosedAfterTheTimeoutAndItsSeatFreed) {
     server->idle_timeout_ms = 600;
+    server->keepalive_steps = 3;
+    server->keepalive = 1;
     client_of(a)->idle_timeout_ms = 5000;
     RawTcp silent(server->Server_Port), trickle(server->Server_Port);
     ASSERT_TRUE(step_until({&host, &a}, [&] { return host.g().Car[3].type == SEAT_CLIENT; }));

@@ -360,15 +360,16 @@ std::vector<OutOfRange> out_of_range_cases() {
         {"seat name too long", C, Raw(MSG_SEAT).u8(1).seat(long_name, 1, SEAT_AI, 0, 1).bytes()},
         {"seat name overlong form", C, Raw(MSG_SEAT).u8(1).seat("\xC0\xAF", 1, 0, 0, 1).bytes()},
         {"track folder too long", C,
-         Raw(MSG_TRACK).str(std::string(NET_FOLDER_BYTES + 1, 'f')).str("A").u32(9).bytes()},
+         Raw(MSG_TRACK).str(std::string(NET_FOLDER_BYTES + 1, 'f')).str("A").u32(9).u32(0).bytes()},
         {"track name too long", C,
          Raw(MSG_TRACK)
              .str("tracks\\")
              .str(std::string(NET_TRACK_NAME_BYTES + 1, 't'))
              .u32(9)
+             .u32(0)
              .bytes()},
         {"track name a surrogate", C,
-         Raw(MSG_TRACK).str("tracks\\").str("\xED\xA0\x80").u32(9).bytes()},
+         Raw(MSG_TRACK).str("tracks\\").str("\xED\xA0\x80").u32(9).u32(0).bytes()},
         {"disconnect reason too long", C,
          Raw(MSG_DISCONNECT).str(std::string(NET_REASON_BYTES + 1, 'r')).bytes()},
         {"disconnect reason past U+10FFFF", C, Raw(MSG_DISCONNECT).str("\xF4\x90\x80\x80").bytes()},
@@ -383,24 +384,30 @@ std::vector<OutOfRange> out_of_range_cases() {
     auto welcome = [](int row, int cls, int diff, std::string_view folder, int laps) {
         return Raw(MSG_WELCOME).u8(row).u8(cls).u8(diff).str(folder).str("Oval").u16(laps).u32(5);
     };
-    EXPECT_FALSE(refused(welcome(1, 0, 2, "tracks\\", 3).seats().bytes(), C));
-    c.push_back({"welcome row 0", C, welcome(0, 0, 2, "tracks\\", 3).seats().bytes()});
-    c.push_back({"welcome row 8", C, welcome(8, 0, 2, "tracks\\", 3).seats().bytes()});
-    c.push_back({"welcome class 3", C, welcome(1, 3, 2, "tracks\\", 3).seats().bytes()});
-    c.push_back({"welcome difficulty 5", C, welcome(1, 0, 5, "tracks\\", 3).seats().bytes()});
-    c.push_back({"welcome laps 0", C, welcome(1, 0, 2, "tracks\\", 0).seats().bytes()});
-    c.push_back({"welcome laps 901", C, welcome(1, 0, 2, "tracks\\", 901).seats().bytes()});
-    c.push_back({"welcome seven seats", C, welcome(1, 0, 2, "tracks\\", 3).seats(7).bytes()});
-    c.push_back({"welcome folder not UTF-8", C, welcome(1, 0, 2, "\xFF", 3).seats().bytes()});
+    EXPECT_FALSE(refused(welcome(1, 0, 2, "tracks\\", 3).seats().u32(0).bytes(), C));
+    c.push_back({"welcome row 0", C, welcome(0, 0, 2, "tracks\\", 3).seats().u32(0).bytes()});
+    c.push_back({"welcome row 8", C, welcome(8, 0, 2, "tracks\\", 3).seats().u32(0).bytes()});
+    c.push_back({"welcome class 3", C, welcome(1, 3, 2, "tracks\\", 3).seats().u32(0).bytes()});
+    c.push_back(
+        {"welcome difficulty 5", C, welcome(1, 0, 5, "tracks\\", 3).seats().u32(0).bytes()});
+    c.push_back({"welcome laps 0", C, welcome(1, 0, 2, "tracks\\", 0).seats().u32(0).bytes()});
+    c.push_back({"welcome laps 901", C, welcome(1, 0, 2, "tracks\\", 901).seats().u32(0).bytes()});
+    c.push_back(
+        {"welcome seven seats", C, welcome(1, 0, 2, "tracks\\", 3).seats(7).u32(0).bytes()});
+    c.push_back(
+        {"welcome folder not UTF-8", C, welcome(1, 0, 2, "\xFF", 3).seats().u32(0).bytes()});
     c.push_back({"welcome last seat car 17", C,
                  welcome(1, 0, 2, "tracks\\", 3).seats(7).seat("P", 17, SEAT_AI, 1, 1).bytes()});
     c.push_back({"welcome last seat type 3", C,
                  welcome(1, 0, 2, "tracks\\", 3).seats(7).seat("P", 1, 3, 1, 1).bytes()});
     c.push_back({"welcome last seat have-track 2", C,
                  welcome(1, 0, 2, "tracks\\", 3).seats(7).seat("P", 1, SEAT_AI, 1, 2).bytes()});
-    c.push_back(
-        {"welcome seat name too long", C,
-         welcome(1, 0, 2, "tracks\\", 3).seat(long_name, 1, SEAT_AI, 1, 1).seats(7).bytes()});
+    c.push_back({"welcome seat name too long", C,
+                 welcome(1, 0, 2, "tracks\\", 3)
+                     .seat(long_name, 1, SEAT_AI, 1, 1)
+                     .seats(7)
+                     .u32(0)
+                     .bytes()});
     auto grid = [](int bad_field, int value) {
         Raw r(MSG_GRID);
         for (int i = 0; i < MAX_RACERS; ++i) {
