@@ -18,6 +18,7 @@
 
 #include "engine/random.hpp"
 #include "net/net_codec.hpp"
+#include "net/net_menu.hpp"
 #include "net/obj_client.hpp"
 #include "net/obj_server.hpp"
 #include "net/seat_table.hpp"
@@ -64,6 +65,7 @@ obj_client& join(HeadlessGame& hg, int port, const std::string& name) {
     hg.g().servernames = {"Hosta"};
     hg.g().serverpeople = {1};
     hg.g().servercar = {BILSORT_RALLY};
+    if (NetMenu* m = net_menu(hg.world())) m->net_selected_serverlist() = 0;
     return hg.world().create<obj_client>(0, 0);
 }
 

@@ -50,9 +50,20 @@ void open_list(HeadlessGame& hg) {
         hg.run_until([&] { return menu(hg).at_rest() && menu(hg).huvudmeny == MENU_SERVERLIST; }));
 }
 
-void join_first_game(HeadlessGame& hg) {
-    hg.tap(400, 110);  // the first row
-    EXPECT_EQ(menu(hg).selected_serverlist, 0);
+// The list's row of the host's game (other test programs running beside this one announce to
+// loopback too).
+int row_of_game(HeadlessGame& hg, int port) {
+    const std::vector<int>& ports = hg.g().serverport;
+    for (int i = 0; i < static_cast<int>(ports.size()) && i < 8; ++i)
+        if (ports[i] == port) return i;
+    return -1;
+}
+
+void join_game(HeadlessGame& hg, int port) {
+    const int row = row_of_game(hg, port);
+    ASSERT_GE(row, 0);
+    hg.tap(400, 110 + 37 * row);
+    EXPECT_EQ(menu(hg).selected_serverlist, row);
     hg.tap(652, 430);  // "Join"
 }
 
@@ -75,11 +86,13 @@ TEST(LanLobby, PlayersFindJoinAndSeeTheSameLobby) {
     ASSERT_NE(host.world().first<obj_server>(), nullptr);
     EXPECT_EQ(host.g().Car[0].name, "Hosta");
 
+    const int port = host.world().first<obj_server>()->Server_Port;
     open_list(a);
     ASSERT_TRUE(step_until(
-        {&host, &a}, [&] { return a.shows("Hostas Game"); }, 300));
+        {&host, &a}, [&] { return row_of_game(a, port) >= 0; }, 300));
+    EXPECT_TRUE(a.shows("Hostas Game"));
     EXPECT_TRUE(a.shows("Players: 1/8"));
-    join_first_game(a);
+    join_game(a, port);
     ASSERT_TRUE(step_until({&host, &a}, [&] {
         return in_lobby(a) && host.g().Car[1].name == "Anna" && a.g().Car[0].name == "Hosta";
     }));
@@ -113,8 +126,8 @@ TEST(LanLobby, PlayersFindJoinAndSeeTheSameLobby) {
     // A third game joins and leaves with its back key.
     open_list(b);
     ASSERT_TRUE(step_until(
-        {&host, &a, &b}, [&] { return b.shows("Hostas Game"); }, 300));
-    join_first_game(b);
+        {&host, &a, &b}, [&] { return row_of_game(b, port) >= 0; }, 300));
+    join_game(b, port);
     ASSERT_TRUE(
         step_until({&host, &a, &b}, [&] { return in_lobby(b) && a.g().Car[3].name == "Bruno"; }));
     b.key(Key::Escape);
