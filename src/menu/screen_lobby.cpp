@@ -139,9 +139,9 @@ void draw_lobby(Meny_controller& m, double dx) {
         draw_menu_arrow(d, LB_LAPS_PLUS, dx, ARROW_RIGHT);
     }
     const bool ready = my_row(m).ready == 1;
-    draw_big_button(d, LB_CAR, dx, "Car", ready ? BIG_DISABLED : BIG_ACTION);
-    draw_big_button(d, LB_READY, dx, "Ready", ready ? BIG_GO : BIG_ACTION);
-    if (host) draw_big_button(d, LB_RACE, dx, "Race", race_possible(m) ? BIG_GO : BIG_DISABLED);
+    draw_button_in(d, LB_CAR, dx, "Car", ready ? BIG_DISABLED : BIG_ACTION);
+    draw_button_in(d, LB_READY, dx, "Ready", ready ? BIG_GO : BIG_ACTION);
+    if (host) draw_button_in(d, LB_RACE, dx, "Race", race_possible(m) ? BIG_GO : BIG_DISABLED);
 }
 
 // The host's "Race": everyone ready with the track and a client connected, enough grid spots.

@@ -64,8 +64,8 @@ void draw_serverlist(Meny_controller& m, double dx) {
                      0.5, 0.5, 0, C_WHITE, 1, true);
         menu_pen_reset(d);
     }
-    draw_big_button(d, SL_CREATE, dx, "Create", BIG_ACTION);
-    draw_big_button(d, SL_JOIN, dx, "Join",
+    draw_button_in(d, SL_CREATE, dx, "Create", BIG_ACTION);
+    draw_button_in(d, SL_JOIN, dx, "Join",
                     m.selected_serverlist == SERVERLIST_NONE ? BIG_DISABLED : BIG_GO);
 }
 
