@@ -17,6 +17,8 @@
 #include <thread>
 
 #include "engine/random.hpp"
+#include "game/rooms.hpp"
+#include "menu/Meny_controller.hpp"
 #include "net/net_codec.hpp"
 #include "net/net_menu.hpp"
 #include "net/obj_client.hpp"
@@ -244,6 +246,30 @@ TEST_F(Lan, AHostWithAMissingPictureUploadsNothing) {
     step_all({&host, &a}, 20);
     EXPECT_FALSE(a.storage().exists("tracks\\Half.map"));
     EXPECT_EQ(host.g().Car[1].havetrack, 0);
+}
+
+TEST_F(Lan, AHostThatLeavesDuringTheRaceStartFadeSendsTheClientBackToTheList) {
+    join(a, server->Server_Port, "Anna");
+    ASSERT_TRUE(step_until({&host, &a}, [&] { return seated(a); }));
+    MsgGrid grid;
+    for (int i = 0; i < MAX_RACERS; ++i)
+        grid.rows[static_cast<std::size_t>(i)] = {i, host.g().Car[i].name, 0, i + 1,
+                                                  host.g().Car[i].type};
+    server->send_to_all(encode(grid));
+    const NetMenu* menu = net_menu(a.world());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(step_until({&host, &a}, [&] { return client_of(a)->grid.has_value(); }));
+    const Meny_controller& m = *a.world().first<Meny_controller>();
+    EXPECT_EQ(m.huvudmeny, MENU_FORWARD + MENU_START_NETWORK);  // the fade runs
+    EXPECT_GE(m.fade, 0.5);
+    host.world().destroy(*server);
+    ASSERT_TRUE(step_until({&host, &a}, [&] { return client_of(a) == nullptr; }));
+    EXPECT_EQ(m.huvudmeny, MENU_SERVERLIST);
+    step_all({&host, &a}, 30);
+    EXPECT_EQ(a.world().room().name, ROOM_MENU);
+    EXPECT_EQ(a.world().first_named("Loadscreen"), nullptr);
+    EXPECT_EQ(a.g().popup_string, "Server shut down");
+    EXPECT_EQ(a.g().Networktype, NETWORKTYPE_OFFLINE);
 }
 
 TEST(SeatTable, CompactionMovesTheLaterRowsIntoTheEarlierGaps) {
