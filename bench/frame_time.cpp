@@ -8,9 +8,9 @@
 #include <fstream>
 #include <memory>
 
-#include "engine/assets.hpp"
 #include "engine/draw.hpp"
 #include "engine/particles.hpp"
+#include "platform/assets.hpp"
 #include "platform/image_ops.hpp"
 #include "platform/platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"

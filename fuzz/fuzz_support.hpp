@@ -7,8 +7,6 @@
 //
 // SLOTRACE_FUZZ_SCRATCH names the folder under which scratch folders are made (tools/fuzz.sh gives
 // one per run and removes it whatever happens, also after a sanitizer report).
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +14,7 @@
 #include <system_error>
 
 #include "app/headless_session.hpp"
+#include "support/scratch_dir.hpp"
 
 namespace fuzz {
 
@@ -53,9 +52,7 @@ inline void check(bool ok) {
 class ScratchFolder {
   public:
     explicit ScratchFolder(const std::string& tag) {
-        std::string tmpl = (detail::scratch_base() / ("slotrace-fuzz-" + tag + "-XXXXXX")).string();
-        if (!::mkdtemp(tmpl.data())) std::abort();
-        root = tmpl;
+        root = sr::test::make_temp_dir("fuzz-" + tag, detail::scratch_base());
         detail::folder_in_use() = root;
     }
     ~ScratchFolder() {

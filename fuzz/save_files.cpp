@@ -63,8 +63,8 @@ void buy_a_car_of_each_class(sr::GameGlobals& g) {
 
 struct FileKind {
     std::string_view path;
-    void (*load)(sr::Game&);
-    void (*save)(sr::Game&);
+    void (*load)(sr::GameBase&);
+    void (*save)(sr::GameBase&);
 };
 const FileKind kFiles[] = {
     {sr::SETTINGS_FILE, &sr::scr_ini_options_load, &sr::scr_ini_options_save},

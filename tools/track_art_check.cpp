@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "editor/placement.hpp"
-#include "engine/assets.hpp"
 #include "engine/collision.hpp"
 #include "engine/real.hpp"
+#include "platform/assets.hpp"
 #include "platform/image.hpp"
 #include "platform/image_ops.hpp"
 #include "track/piece_geometry.hpp"

@@ -3,12 +3,12 @@
 // Game, with the backends reachable as their own types. Used by the runner and the tests.
 #include <memory>
 
-#include "engine/assets.hpp"
-#include "game/game.hpp"
+#include "platform/assets.hpp"
 #include "platform/headless/headless_input.hpp"
 #include "platform/headless/headless_platform.hpp"
 #include "platform/headless/headless_renderer.hpp"
 #include "platform/headless/headless_system.hpp"
+#include "top/game.hpp"
 
 namespace sr {
 

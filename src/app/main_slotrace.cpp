@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "app/fixed_step.hpp"
-#include "engine/assets.hpp"
-#include "game/game.hpp"
+#include "platform/assets.hpp"
 #include "platform/image_ops.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
+#include "top/game.hpp"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "app/headless_session.hpp"
 #include "app/replacing_file.hpp"
-#include "engine/assets.hpp"
 #include "game/rooms.hpp"
+#include "platform/assets.hpp"
 #include "platform/headless/headless_script.hpp"
 #include "race/grid.hpp"
 #include "trackfile/Loadscreen.hpp"

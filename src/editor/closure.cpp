@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "editor/editor_game.hpp"
 #include "engine/collision.hpp"
-#include "game/game.hpp"
 #include "track/obj_bitar.hpp"
 
 namespace sr {
@@ -25,7 +25,7 @@ bool lane_ends_meet(double first_x, double first_y, double last_x, double last_y
            std::fabs(last_y - first_y) < CLOSE_TOLERANCE;
 }
 
-bool lane_closed(const Game& game, int lane, int count) {
+bool lane_closed(const EditorGame& game, int lane, int count) {
     if (count < 1) return false;
     const World& world = game.world();
     const obj_bitar* first = world.get<obj_bitar>(game.g.bi_at(lane, 0));
@@ -39,7 +39,7 @@ bool lane_closed(const Game& game, int lane, int count) {
     return lane_ends_meet(fx.front(), fy.front(), lx.back(), ly.back());
 }
 
-bool junction_has_partner(const Game& game, const obj_bitar& junction, JunctionSide side) {
+bool junction_has_partner(const EditorGame& game, const obj_bitar& junction, JunctionSide side) {
     const TrackPoint p = partner_point(junction, side);
     const Assets& assets = game.assets();
     const Shape moved = instance_shape_at(assets, junction, p.x, p.y);
@@ -51,7 +51,7 @@ bool junction_has_partner(const Game& game, const obj_bitar& junction, JunctionS
     return false;
 }
 
-bool junction_paired(const Game& game, const obj_bitar& junction) {
+bool junction_paired(const EditorGame& game, const obj_bitar& junction) {
     if (junction.index == PIECE_SWITCH2)
         return junction_has_partner(
             game, junction, is_left_side(junction.way) ? JunctionSide::Left : JunctionSide::Right);
@@ -61,7 +61,7 @@ bool junction_paired(const Game& game, const obj_bitar& junction) {
     return true;
 }
 
-int circuit_closed(const Game& game, int nr_of_lanes, const std::array<int, MAX_LANES>& nr) {
+int circuit_closed(const EditorGame& game, int nr_of_lanes, const std::array<int, MAX_LANES>& nr) {
     int done = 0;
     // Lane 0 decides first; each further lane is looked at only while the verdict stands.
     for (int lane = 0; lane < nr_of_lanes && lane < MAX_LANES; ++lane) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "editor/editor_game.hpp"
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "track/headings.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/obj_grid1.hpp"
@@ -176,7 +176,7 @@ const PieceRecordKind* record_of(int code) {
 
 }  // namespace
 
-LaidPiece lay_piece(Game& game, int lane, int k, int code, const std::string& lr,
+LaidPiece lay_piece(EditorGame& game, int lane, int k, int code, const std::string& lr,
                     const OpenEnd& from, double xrest, double yrest) {
     LaidPiece out;
     const PieceRecordKind* record = record_of(code);
@@ -212,8 +212,8 @@ LaidPiece lay_piece(Game& game, int lane, int k, int code, const std::string& lr
     return out;
 }
 
-OpenEnd lay_start_grid(Game& game, double firstx, double firsty, double dir, const std::string& lr,
-                       int nr_of_lanes) {
+OpenEnd lay_start_grid(EditorGame& game, double firstx, double firsty, double dir,
+                       const std::string& lr, int nr_of_lanes) {
     const double d = normalize_heading(dir);
     OpenEnd lane0{firstx, firsty, d, 0, 0};
     for (int lane = 0; lane < nr_of_lanes && lane < MAX_LANES; ++lane) {

@@ -15,7 +15,7 @@
 
 namespace sr {
 
-class Game;
+class EditorGame;
 class obj_bitar;
 
 // ---- laying a piece at an open end ----
@@ -96,13 +96,13 @@ struct LaidPiece {
 // its lengths in whole pixels (its points), and stores it in `bi`. The lane's counts are the
 // caller's. Nothing is laid (and the model is unchanged) for a code that is no piece kind or a
 // heading the kind has no placement at.
-LaidPiece lay_piece(Game& game, int lane, int k, int code, const std::string& lr,
+LaidPiece lay_piece(EditorGame& game, int lane, int k, int code, const std::string& lr,
                     const OpenEnd& from, double xrest = 0, double yrest = 0);
 
 // Lays the start grid of a new track: an obj_grid1 as piece 0 of each of `nr_of_lanes` lanes at
 // start_grid_origin, turned to `dir`, with `way` = lr, `grad` = `t_dir` = dir, `nbr` 0 and no
 // offset. Returns lane 0's open end (its start piece's position).
-OpenEnd lay_start_grid(Game& game, double firstx, double firsty, double dir, const std::string& lr,
-                       int nr_of_lanes);
+OpenEnd lay_start_grid(EditorGame& game, double firstx, double firsty, double dir,
+                       const std::string& lr, int nr_of_lanes);
 
 }  // namespace sr

@@ -5,8 +5,8 @@
 // pixel centre of the world lies inside both.
 #include <vector>
 
-#include "engine/assets.hpp"
 #include "engine/world.hpp"
+#include "platform/assets.hpp"
 
 namespace sr {
 

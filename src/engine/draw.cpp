@@ -123,12 +123,6 @@ void Draw::rect(double x1, double y1, double x2, double y2, bool outline) {
     r_.draw_rect(x1, y1, x2, y2, c, alpha, outline);
 }
 
-void Draw::rect_colors(double x1, double y1, double x2, double y2, Color tl, Color tr, Color br,
-                       Color bl, bool outline) {
-    const Color c[4] = {tl, tr, br, bl};
-    r_.draw_rect(x1, y1, x2, y2, c, alpha, outline);
-}
-
 void Draw::line(double x1, double y1, double x2, double y2, double width) {
     r_.draw_line(x1, y1, x2, y2, width, color, alpha);
 }

@@ -4,8 +4,8 @@
 // frame count and sprite names are looked up in the asset catalogue.
 #include <string_view>
 
-#include "engine/assets.hpp"
-#include "engine/color.hpp"
+#include "platform/assets.hpp"
+#include "platform/color.hpp"
 #include "platform/renderer.hpp"
 
 namespace sr {
@@ -55,12 +55,6 @@ public:
 
     // ---- shapes, with the pen's colour and alpha ----
     void rect(double x1, double y1, double x2, double y2, bool outline = false);
-    void rect_colors(double x1, double y1, double x2, double y2, Color tl, Color tr, Color br,
-                     Color bl, bool outline = false);
-    // A vertical gradient: top colour to bottom colour.
-    void rect_gradient(double x1, double y1, double x2, double y2, Color top, Color bottom) {
-        rect_colors(x1, y1, x2, y2, top, top, bottom, bottom);
-    }
     void line(double x1, double y1, double x2, double y2, double width = 1);
     void point(double x, double y);
     void circle(double x, double y, double r, bool outline = false);

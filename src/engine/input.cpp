@@ -1,47 +1,12 @@
 #include "engine/input.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 namespace sr {
 namespace {
-
-constexpr std::string_view kKeyNames[] = {
-    "none", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q",
-    "r", "s", "t", "u", "v", "w", "x", "y", "z", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "space", "enter", "backspace", "escape", "tab", "delete", "home", "end", "up", "down",
-    "left", "right", "shift", "control", "alt", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8",
-    "f9", "f10", "f11", "f12"};
-static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count));
 
 // A second press within this many steps of the last one is a double tap.
 constexpr int kDoubleTapSteps = 10;
 
 }  // namespace
-
-std::string_view key_name(Key k) {
-    auto i = static_cast<std::size_t>(k);
-    return i < std::size(kKeyNames) ? kKeyNames[i] : "none";
-}
-
-Key key_from_name(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (std::size_t i = 1; i < std::size(kKeyNames); ++i)
-        if (kKeyNames[i] == lower) return static_cast<Key>(i);
-    if (lower == "back") return Key::Backspace;
-    if (lower == "esc") return Key::Escape;
-    if (lower == "return") return Key::Enter;
-    return Key::None;
-}
-
-void utf8_pop_back(std::string& s) {
-    if (s.empty()) return;
-    std::size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    s.erase(i);
-}
 
 void Input::screen_to_world(double sx, double sy, double vx, double vy, double vw, double vh,
                             double& wx, double& wy) {
@@ -66,7 +31,6 @@ void Input::begin_step(const RawInput& raw, double vx, double vy, double vw, dou
         release_consumed_[i] = false;
     }
     pressed_.fill(false);
-    released_.fill(false);
     key_consumed_.fill(false);
     key_events_ = raw.keys;
     for (const KeyEvent& e : raw.keys) {
@@ -76,7 +40,6 @@ void Input::begin_step(const RawInput& raw, double vx, double vy, double vw, dou
             pressed_[k] = true;
             held_[k] = true;
         } else {
-            released_[k] = true;
             held_[k] = false;
         }
     }

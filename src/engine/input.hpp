@@ -3,29 +3,12 @@
 // reports raw state once per step; the runtime turns it into presses, holds and releases and maps
 // touch positions from screen space into the world through the view of that moment.
 #include <array>
-#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "platform/raw_input.hpp"
+
 namespace sr {
-
-enum class Key : std::uint8_t {
-    None,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-    Space, Enter, Backspace, Escape, Tab, Delete, Home, End,
-    Up, Down, Left, Right,
-    Shift, Control, Alt,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-    Count
-};
-
-// Name of a key as the runner's scripts write it ("up", "space", "backspace", "f", "f1").
-std::string_view key_name(Key k);
-Key key_from_name(std::string_view name);  // Key::None when unknown
-
-inline constexpr int TOUCH_POINTS = 2;
 
 struct TouchPoint {
     bool held = false;      // down in this step
@@ -33,28 +16,6 @@ struct TouchPoint {
     bool released = false;  // went up in this step
     double x = 0, y = 0;    // screen space, 800 x 480
     double wx = 0, wy = 0;  // the same point in the world, through the view
-};
-
-struct KeyEvent {
-    Key key = Key::None;
-    bool pressed = true;  // false: released
-};
-
-// What an input source reports for one step.
-struct RawInput {
-    struct Touch {
-        bool held = false;
-        double x = 0, y = 0;  // screen space
-    };
-    std::array<Touch, TOUCH_POINTS> touches{};
-    std::vector<KeyEvent> keys;  // in the order they happened
-    std::string text;            // characters typed (UTF-8), backspaces already excluded
-    int backspaces = 0;          // backspace presses that edit the typed-text buffer
-    int wheel = 0;               // +1 per notch up, -1 per notch down
-    bool right_held = false;
-    bool middle_held = false;
-    bool resumed_from_background = false;
-    bool close_requested = false;
 };
 
 class Input {
@@ -68,12 +29,10 @@ public:
     }
     bool touch_held(int i) const { return touch(i).held; }
     void consume_touch_press(int i) { press_consumed_[clamp_touch(i)] = true; }
-    void consume_touch_release(int i) { release_consumed_[clamp_touch(i)] = true; }
     bool touch_press_consumed(int i) const { return press_consumed_[clamp_touch(i)]; }
 
     bool key_held(Key k) const { return held_[idx(k)]; }
     bool key_pressed(Key k) const { return pressed_[idx(k)] && !key_consumed_[idx(k)]; }
-    bool key_released(Key k) const { return released_[idx(k)]; }
     void consume_key(Key k) { key_consumed_[idx(k)] = true; }
     bool key_consumed(Key k) const { return key_consumed_[idx(k)]; }
     const std::vector<KeyEvent>& key_events() const { return key_events_; }
@@ -118,7 +77,7 @@ private:
 
     std::array<TouchPoint, TOUCH_POINTS> touches_{};
     std::array<bool, TOUCH_POINTS> press_consumed_{}, release_consumed_{};
-    std::array<bool, KEYS> held_{}, pressed_{}, released_{}, key_consumed_{};
+    std::array<bool, KEYS> held_{}, pressed_{}, key_consumed_{};
     std::vector<KeyEvent> key_events_;
     bool right_pressed_ = false, right_held_ = false, middle_held_ = false;
     int wheel_ = 0;
@@ -127,8 +86,5 @@ private:
     // double-tap detection
     int steps_since_last_tap_ = 1000;
 };
-
-// Removes the last UTF-8 character of s (no-op when empty).
-void utf8_pop_back(std::string& s);
 
 }  // namespace sr

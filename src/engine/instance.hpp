@@ -9,15 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/color.hpp"
 #include "engine/input.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 
 class World;
 class Runtime;
-class Game;
-struct Globals;
 class Draw;
 struct NetEvent;
 
@@ -59,8 +57,6 @@ public:
     virtual std::string_view kind_name() const = 0;
     Runtime& rt() const { return *rt_; }
     World& world() const;
-    Game& game() const;   // the Game that owns this instance
-    Globals& g() const;   // the game's shared globals
     Draw& draw() const;
     bool alive() const { return !dead_; }
     bool active() const { return !dead_ && !deactivated_; }
@@ -150,7 +146,9 @@ private:
 
 // Base for a kind of object: class obj_car : public Kind<obj_car> { static constexpr
 // std::string_view kName = "obj_car"; ... }. A family is a kind that others derive from:
-// class obj_rak1 : public Kind<obj_rak1, obj_bitar>.
+// class obj_rak1 : public Kind<obj_rak1, obj_bitar>. Between Instance and the kinds there may be
+// a base that is no kind or family (no instance is looked up by it); it declares
+// `using KindsBase = itself; using Parent = its base;`.
 template <class Self_, class Base = Instance>
 class Kind : public Base {
 public:

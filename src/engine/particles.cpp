@@ -70,16 +70,8 @@ bool Particles::system_exists(PartSystemId s) const {
            systems_[static_cast<std::size_t>(s)].alive;
 }
 
-void Particles::system_depth(PartSystemId s, double depth) {
-    if (system_exists(s)) systems_[static_cast<std::size_t>(s)].depth = depth;
-}
-
 double Particles::system_depth_of(PartSystemId s) const {
     return system_exists(s) ? systems_[static_cast<std::size_t>(s)].depth : 0;
-}
-
-void Particles::system_clear(PartSystemId s) {
-    if (system_exists(s)) systems_[static_cast<std::size_t>(s)].parts.clear();
 }
 
 std::size_t Particles::count(PartSystemId s) const {

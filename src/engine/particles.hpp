@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/color.hpp"
 #include "engine/random.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 
@@ -70,9 +70,7 @@ public:
     PartSystemId system_create(double depth = 0);
     void system_free(PartSystemId s);
     bool system_exists(PartSystemId s) const;
-    void system_depth(PartSystemId s, double depth);
     double system_depth_of(PartSystemId s) const;
-    void system_clear(PartSystemId s);
     std::size_t count(PartSystemId s) const;
 
     PartTypeId type_create();

@@ -4,14 +4,13 @@
 //   then every timer 1, ...), key and touch events, step, built-in motion and particles, collision
 //   events, the view follows, drawing in the world by depth, drawing in screen space, freeing the
 //   destroyed, the change of room.
-// Game derives from it and adds the shared globals.
+// The game's own runtime (src/game, src/top) derives from it and adds the shared globals.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "engine/assets.hpp"
 #include "engine/debug_log.hpp"
 #include "engine/draw.hpp"
 #include "engine/input.hpp"
@@ -19,6 +18,7 @@
 #include "engine/random.hpp"
 #include "engine/view.hpp"
 #include "engine/world.hpp"
+#include "platform/assets.hpp"
 #include "platform/platform.hpp"
 
 namespace sr {

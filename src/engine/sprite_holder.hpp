@@ -1,7 +1,7 @@
 #pragma once
 // Holds a picture made or loaded at run time (a track preview, a minimap, a screenshot). Giving
 // it a new picture frees the old one; catalogue sprites (placeholders) are held but never freed.
-#include "engine/assets.hpp"
+#include "platform/assets.hpp"
 #include "platform/renderer.hpp"
 
 namespace sr {

@@ -15,9 +15,7 @@ struct View {
     double hborder = 400, vborder = 240;
     double hspeed = -1, vspeed = -1;
 
-    // Screen space (800 x 480) to world and back, through this view.
-    double to_world_x(double sx) const { return x + sx * w / 800.0; }
-    double to_world_y(double sy) const { return y + sy * h / 480.0; }
+    // World to screen space (800 x 480), through this view (Input::screen_to_world goes back).
     double to_screen_x(double wx) const { return (wx - x) * 800.0 / w; }
     double to_screen_y(double wy) const { return (wy - y) * 480.0 / h; }
     // Moves the view so (fx, fy) keeps its borders; clamps into a room of rw x rh.

@@ -138,24 +138,11 @@ void World::deactivate_all(const Instance* except) {
         if (p.get() != except) deactivate(*p);
 }
 
-void World::activate_all() {
-    for (const auto& p : owned_) activate(*p);
-}
-
 void World::activate_region(double left, double top, double width, double height) {
     const Box region{left, top, left + width, top + height};
     for (const auto& p : owned_) {
         if (p->dead_ || !p->deactivated_) continue;
         if (instance_box(rt_.assets(), *p).overlaps(region)) activate(*p);
-    }
-}
-
-void World::deactivate_region(double left, double top, double width, double height,
-                              const Instance* except) {
-    const Box region{left, top, left + width, top + height};
-    for (const auto& p : owned_) {
-        if (p.get() == except || !p->active()) continue;
-        if (instance_box(rt_.assets(), *p).overlaps(region)) deactivate(*p);
     }
 }
 

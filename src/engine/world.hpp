@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/color.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 
@@ -152,11 +152,8 @@ public:
         activate_slot(slot_index<T>());
     }
     void deactivate_all(const Instance* except = nullptr);
-    void activate_all();
     // Activates deactivated instances whose bounding box meets the rectangle.
     void activate_region(double left, double top, double width, double height);
-    void deactivate_region(double left, double top, double width, double height,
-                           const Instance* except = nullptr);
     void deactivate(Instance& inst);
     void activate(Instance& inst);
 
@@ -202,17 +199,14 @@ public:
     void end_step();  // frees destroyed instances, then changes room if asked
     void end_game();  // game end for every instance
 
-    // Collision core (the templates in collision.hpp call these).
-    const std::vector<Instance*>& slot_members(std::size_t slot) const { return slots_[slot]; }
     void note_timer_set(Instance& inst, std::int64_t at);
 
 private:
     friend class Instance;
     template <class T>
     void index_into(Instance* p);
-    void adopt(std::unique_ptr<Instance> inst, std::uint32_t phases);
-    Instance& adopt_and_create(std::unique_ptr<Instance> inst, std::uint32_t phases, double x, double y);
-    void finish_create(Instance& inst);
+    Instance& adopt_and_create(std::unique_ptr<Instance> inst, std::uint32_t phases, double x,
+                               double y);
     void deactivate_slot(std::size_t slot);
     void activate_slot(std::size_t slot);
     void collect();

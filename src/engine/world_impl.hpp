@@ -67,11 +67,26 @@ std::size_t World::slot_index() {
     return static_cast<const World*>(this)->slot_index<T>();
 }
 
+namespace detail {
+template <class T>
+constexpr bool is_kind() {
+    if constexpr (requires { typename T::Self; })
+        return std::is_same_v<typename T::Self, T>;
+    else
+        return false;
+}
+}  // namespace detail
+
 template <class T>
 void World::index_into(Instance* p) {
-    slots_[slot_index<T>()].push_back(p);
-    if constexpr (!std::is_same_v<T, Instance>) {
-        static_assert(std::is_same_v<typename T::Self, T>,
+    if constexpr (std::is_same_v<T, Instance>) {
+        slots_[slot_index<T>()].push_back(p);
+    } else if constexpr (detail::is_kind<T>()) {
+        slots_[slot_index<T>()].push_back(p);
+        index_into<typename T::Parent>(p);
+    } else {
+        // A base of kinds that is no kind or family of its own has no list of its own.
+        static_assert(std::is_same_v<typename T::KindsBase, T>,
                       "every kind derives from Kind<itself, Base>");
         index_into<typename T::Parent>(p);
     }

@@ -1,6 +1,6 @@
 #include "game/car_tables.hpp"
 
-#include "game/game.hpp"
+#include "game/game_base.hpp"
 
 namespace sr {
 
@@ -130,13 +130,13 @@ const char* car_sprite_set(int car_class) {
     }
 }
 
-void scr_setup_car(Game& game) {
+void scr_setup_car(GameBase& game) {
     build(game.g.R_Car, kRally, RALLY_GRIP_BONUS);
 }
-void scr_setup_nascar(Game& game) {
+void scr_setup_nascar(GameBase& game) {
     build(game.g.N_Car, kStock, STOCK_GRIP_BONUS);
 }
-void scr_setup_f1(Game& game) {
+void scr_setup_f1(GameBase& game) {
     build(game.g.F_Car, kFormula, 0);
 }
 

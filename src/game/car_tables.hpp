@@ -8,7 +8,7 @@
 
 namespace sr {
 
-class Game;
+class GameBase;
 
 struct CarFigures {
     double topspeed = 0;  // CARSPEC_TOPSPEED: points of the slot path per step
@@ -35,8 +35,8 @@ const char* car_sprite_set(int car_class);
 
 // Each writes all sixteen rows of its table (every price back to its list price), then adds
 // its class's grip bonus.
-void scr_setup_car(Game& game);
-void scr_setup_nascar(Game& game);
-void scr_setup_f1(Game& game);
+void scr_setup_car(GameBase& game);
+void scr_setup_nascar(GameBase& game);
+void scr_setup_f1(GameBase& game);
 
 }  // namespace sr

@@ -1,7 +1,7 @@
 #include "game/cup_catalogue.hpp"
 
 #include "game/car_tables.hpp"
-#include "game/game.hpp"
+#include "game/game_base.hpp"
 
 namespace sr {
 
@@ -142,7 +142,7 @@ std::string_view cup_unlock_name(int unlock_index) {
     return cup_name(unlock_index + 1);
 }
 
-bool scr_load_cup(Game& game, int cup, int resume, int& load_cup_images) {
+bool scr_load_cup(GameBase& game, int cup, int resume, int& load_cup_images) {
     GameGlobals& g = game.g;
     const CupDef* def = cup_def(cup);
     if (!def) {

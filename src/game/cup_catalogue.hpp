@@ -9,7 +9,7 @@
 
 namespace sr {
 
-class Game;
+class GameBase;
 
 struct CupRace {
     std::string_view track;  // a shipped track, as shown on the cup race screen
@@ -62,6 +62,6 @@ constexpr bool cup_race_valid(int race) {
 // A cup number outside 1 to 12 (only a damaged cup file could give one) is refused: nothing
 // changes. Resuming at a race outside 1 to 4 is refused too, and a race past the last one ends
 // the cup (`Cup_active` 0). True when the cup was loaded.
-bool scr_load_cup(Game& game, int cup, int resume, int& load_cup_images);
+bool scr_load_cup(GameBase& game, int cup, int resume, int& load_cup_images);
 
 }  // namespace sr

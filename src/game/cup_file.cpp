@@ -1,4 +1,4 @@
-#include "game/game.hpp"
+#include "game/game_base.hpp"
 #include "game/ini_values.hpp"
 #include "game/save_files.hpp"
 
@@ -11,7 +11,7 @@ constexpr int kPointsMax = 1000000;
 
 }  // namespace
 
-void scr_ini_cup_load(Game& game) {
+void scr_ini_cup_load(GameBase& game) {
     GameGlobals& g = game.g;
     if (g.cupdata_unsaved) {
         game.log().line("cup: the last write failed; keeping the cup in memory");
@@ -51,7 +51,7 @@ void scr_ini_cup_load(Game& game) {
     g.cupdata_damaged = exists && (v.bad() > 0 || v.missing() > 0);
 }
 
-void scr_ini_cup_save(Game& game) {
+void scr_ini_cup_save(GameBase& game) {
     GameGlobals& g = game.g;
     IniFile file(game.storage(), CUPDATA_FILE);
     file.write_real(kCup, "Active", g.Cup_active);
@@ -84,7 +84,7 @@ void scr_ini_cup_save(Game& game) {
     }
 }
 
-bool scr_cup_resumable(const Game& game) {
+bool scr_cup_resumable(const GameBase& game) {
     const GameGlobals& g = game.g;
     return g.Cup_active == 1 && !g.cupdata_damaged && g.Running_Cup.nr >= 1 &&
            g.Running_Cup.nr <= CUP_COUNT && g.Running_Cup.tracknr >= 1 &&

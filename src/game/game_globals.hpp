@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/color.hpp"
 #include "engine/field_list.hpp"
 #include "engine/particles.hpp"
 #include "engine/sprite_holder.hpp"
@@ -16,6 +15,7 @@
 #include "game/cup_state.hpp"
 #include "game/driver_table.hpp"
 #include "game/game_constants.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 
@@ -83,6 +83,18 @@ struct GameGlobals {
     std::array<std::string, C_NAME_COUNT> C_name{};  // first names of the computer drivers
     DriverTable Car{};
 
+    // ---- network state, read by the loading screen, the race and the menus ----
+    int Networktype = NETWORKTYPE_OFFLINE;
+    int Networkplay = 0;  // 1 while in the network menus and races
+    int create_Bserver = CREATE_BSERVER_NONE;
+    double NetDifficulty = DIFFICULTY_MEDIUM;  // difficulty of a network game
+    int MyarrayPos = 0;                        // this device's row of the driver table
+    int all_finished = 0;
+    // The network start values: the agreed start time and the count-down to it (the loading
+    // screen's network start runs on them). The menu controller resets them when it is created.
+    double global_start_tid = 0;
+    int start_steps = 0;
+
     // ---- the message box ----
     int popup_type = POPUP_TYPE_MESSAGE;
     std::string popup_string;
@@ -126,6 +138,9 @@ struct GameGlobals {
               antal_racers, antal_varv, gridspots, grids, bil_sort, bil_nr, shop_bil_sort2, list,
               // cup state
               cup_nr, Cup_active, Cup_difficulty, Running_Cup, Price_list, Cup_info,
+              // network state
+              Networktype, Networkplay, create_Bserver, NetDifficulty, MyarrayPos, all_finished,
+              global_start_tid, start_steps,
               // drivers, message box, palette, pictures, save-file bookkeeping
               C_name, Car, popup_type, popup_string, popup_answer, popup_id, c_text, c_bla,
               c_mrkbla, c_mitbla, ban_bild, ban_map, savedata_unsaved, cupdata_unsaved,

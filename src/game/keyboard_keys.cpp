@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/game.hpp"
+#include "game/game_base.hpp"
 #include "game/keyboard_layout.hpp"
 #include "game/obj_keyboard.hpp"
 

@@ -1,13 +1,13 @@
 #include "game/message_box.hpp"
 
-#include "game/game.hpp"
+#include "game/game_base.hpp"
 #include "game/obj_message.hpp"
 
 namespace sr {
 
 namespace {
 
-void open_box(Game& game) {
+void open_box(GameBase& game) {
     game.g.PAUSE = 1;
     // One box at a time: a box already open shows the newest request.
     if (!game.world().first<obj_message>()) game.world().create<obj_message>(0, 0);
@@ -15,14 +15,14 @@ void open_box(Game& game) {
 
 }  // namespace
 
-void show_mymessage(Game& game, std::string_view text) {
+void show_mymessage(GameBase& game, std::string_view text) {
     game.g.popup_type = POPUP_TYPE_MESSAGE;
     game.g.popup_string = std::string(text);
     game.g.popup_answer.clear();
     open_box(game);
 }
 
-void show_myquestion(Game& game, std::string_view text, int id) {
+void show_myquestion(GameBase& game, std::string_view text, int id) {
     game.g.popup_type = POPUP_TYPE_QUESTION;
     game.g.popup_string = std::string(text);
     game.g.popup_id = id;
@@ -37,7 +37,7 @@ MessageButtonLook message_button_look(int popup_type, int popup_id, const Messag
     return MESSAGE_BUTTON_NORMAL;
 }
 
-void close_mymessage(Game& game) {
+void close_mymessage(GameBase& game) {
     if (obj_message* box = game.world().first<obj_message>()) box->close();
 }
 

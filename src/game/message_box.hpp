@@ -13,13 +13,13 @@
 
 namespace sr {
 
-class Game;
+class GameBase;
 
-void show_mymessage(Game& game, std::string_view text);
-void show_myquestion(Game& game, std::string_view text, int id);
+void show_mymessage(GameBase& game, std::string_view text);
+void show_myquestion(GameBase& game, std::string_view text, int id);
 // Closes an open box without an answer, as the back button does (the race does so when its
 // results begin). Nothing happens when no box is open.
-void close_mymessage(Game& game);
+void close_mymessage(GameBase& game);
 
 // The layout, in screen-space units of the 800 x 480 layer.
 struct MessageButton {

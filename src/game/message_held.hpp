@@ -1,8 +1,8 @@
 #pragma once
 // What the message box freezes while it is open: the free motion of a car thrown out of its slot
 // and of the car's shadow. A kind takes part by deriving from this beside its Kind base
-// (class obj_car : public Kind<obj_car>, public MessageHeld); the box finds every such instance
-// when it opens and when it closes.
+// (class obj_car : public Kind<obj_car, RaceInstance>, public MessageHeld); the box finds every
+// such instance when it opens and when it closes.
 //
 // Opening stores the instance's speed in temp_speed and stops it; closing gives the speed back,
 // unless the kind's motion state (a car's crash state) changed while the box was open: a car

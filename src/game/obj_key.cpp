@@ -3,7 +3,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "game/game.hpp"
+#include "game/game_base.hpp"
 #include "game/obj_keyboard.hpp"
 
 namespace sr {

@@ -6,13 +6,13 @@
 // arms them, unless that press closed a message box. While a message box is open no key does
 // anything at all.
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "game/game_instance.hpp"
 
 namespace sr {
 
 class obj_keyboard;
 
-class obj_key_parent : public Kind<obj_key_parent> {
+class obj_key_parent : public Kind<obj_key_parent, GameInstance> {
   public:
     static constexpr std::string_view kName = "obj_key_parent";
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
+#include "game/game_base.hpp"
 #include "game/keyboard_keys.hpp"
 #include "game/keyboard_layout.hpp"
 #include "game/keyboard_owner.hpp"
@@ -125,7 +125,7 @@ void keyboard_close(World& world) {
     for (obj_key_parent& key : world.each<obj_key_parent>()) world.destroy(key);
 }
 
-void keyboard_click(Instance& self) {
+void keyboard_click(GameInstance& self) {
     if (self.g().sound_on != 1) return;
     self.rt().audio().play(self.rt().assets().sound("snd_type"), 0, false);
 }

@@ -6,11 +6,11 @@
 // (keyboard_keys.hpp). On a desktop the real keyboard types into the same buffer (the platform's
 // text input) and its Enter commits like the Enter key.
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "game/game_instance.hpp"
 
 namespace sr {
 
-class obj_keyboard : public Kind<obj_keyboard> {
+class obj_keyboard : public Kind<obj_keyboard, GameInstance> {
   public:
     static constexpr std::string_view kName = "obj_keyboard";
 
@@ -46,6 +46,6 @@ void keyboard_commit_to_owner(World& world);
 // Destroys the keyboard and every key.
 void keyboard_close(World& world);
 // Plays the key click when the sound option is on.
-void keyboard_click(Instance& self);
+void keyboard_click(GameInstance& self);
 
 }  // namespace sr

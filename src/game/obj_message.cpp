@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
+#include "game/game_base.hpp"
 #include "game/message_held.hpp"
 
 namespace sr {

@@ -4,12 +4,12 @@
 // open), consumes the press or key that closes it, and closes at the end of its room.
 #include <span>
 
-#include "engine/instance.hpp"
+#include "game/game_instance.hpp"
 #include "game/message_box.hpp"
 
 namespace sr {
 
-class obj_message : public Kind<obj_message> {
+class obj_message : public Kind<obj_message, GameInstance> {
   public:
     static constexpr std::string_view kName = "obj_message";
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "game/game_instance.hpp"
 
 namespace sr {
 
@@ -17,7 +17,7 @@ inline constexpr double FREE_CAMERA_STEP = 5;  // room units per step of a held 
 // The race's controller, which has the full-screen key while a race runs.
 inline constexpr std::string_view FREE_CAMERA_RACE_KIND = "Race_controller";
 
-class persistents : public Kind<persistents> {
+class persistents : public Kind<persistents, GameInstance> {
   public:
     static constexpr std::string_view kName = "persistents";
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game.hpp"
+#include "game/game_base.hpp"
 #include "game/ini_values.hpp"
 #include "game/profile_defaults.hpp"
 #include "game/save_files.hpp"
@@ -26,7 +26,7 @@ constexpr int kMoneyMax = 999999999;
 // The owned cars of each class, read until the first missing key. An entry that is not a model
 // of the class, or names a model already listed before it, ends the list there as well, so the
 // list never holds more than the class's sixteen models.
-void read_owned_cars(Game& game, const IniFile& file) {
+void read_owned_cars(GameBase& game, const IniFile& file) {
     GameGlobals& g = game.g;
     for (int cls = 0; cls < CAR_CLASSES; ++cls) {
         auto& owned = g.Carsowned[static_cast<std::size_t>(cls)];
@@ -86,7 +86,7 @@ void write_owned_cars(const GameGlobals& g, IniFile& file) {
 
 }  // namespace
 
-void scr_ini_data_load(Game& game) {
+void scr_ini_data_load(GameBase& game) {
     GameGlobals& g = game.g;
     if (g.savedata_unsaved) {
         // The file is older than memory: keep memory and try the write again.
@@ -118,7 +118,7 @@ void scr_ini_data_load(Game& game) {
                  g.bestdiff_cup[static_cast<std::size_t>(i)]);
 }
 
-void scr_ini_data_save(Game& game) {
+void scr_ini_data_save(GameBase& game) {
     GameGlobals& g = game.g;
     IniFile file(game.storage(), SAVEDATA_FILE);
     file.write_string(kPlayer, "Name", g.Name);
@@ -140,7 +140,7 @@ void scr_ini_data_save(Game& game) {
     if (g.savedata_unsaved) game.log().line("profile: writing data\\savedata.ini failed");
 }
 
-void scr_reset_data(Game& game) {
+void scr_reset_data(GameBase& game) {
     GameGlobals& g = game.g;
     Storage& storage = game.storage();
     if (storage.exists(SAVEDATA_FILE)) storage.remove(SAVEDATA_FILE);

@@ -1,4 +1,4 @@
-#include "game/game.hpp"
+#include "game/game_base.hpp"
 #include "game/ini_values.hpp"
 #include "game/save_files.hpp"
 
@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kSection = "Settings";
 }
 
-void scr_ini_options_load(Game& game) {
+void scr_ini_options_load(GameBase& game) {
     GameGlobals& g = game.g;
     IniFile file(game.storage(), SETTINGS_FILE);
     IniValues v(file, game.log(), "settings");
@@ -22,7 +22,7 @@ void scr_ini_options_load(Game& game) {
     v.whole(kSection, "AccelSize", 0, 1, g.accel_size);
 }
 
-void scr_ini_options_save(Game& game) {
+void scr_ini_options_save(GameBase& game) {
     const GameGlobals& g = game.g;
     IniFile file(game.storage(), SETTINGS_FILE);
     file.write_real(kSection, "Graphics", g.graphic_level);

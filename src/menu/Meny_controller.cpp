@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "menu/car_display.hpp"
 #include "menu/menu_art.hpp"
 #include "menu/menu_back.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_layout.hpp"
 #include "menu/menu_main.hpp"
 #include "menu/menu_options.hpp"
@@ -43,7 +43,7 @@ constexpr std::string_view kServerShutDown = "Server shut down";
 // ---- creation ----
 
 void Meny_controller::on_create() {
-    Globals& g = this->g();
+    MenuScope& g = this->g();
     if (g.Networkplay != 1) g.filepath = std::string(INCLUDED_FOLDER);
     g.activepath.clear();
     huvudmeny = g.ReturnRoom;
@@ -86,7 +86,7 @@ void Meny_controller::on_create() {
 // ---- LAN play ----
 
 void Meny_controller::on_network(const NetEvent& ev) {
-    Globals& g = this->g();
+    MenuScope& g = this->g();
     if (g.Networktype != NETWORKTYPE_OFFLINE || ev.socket != g.broadcast_server) return;
     scr_receive_announcement(ev, g, server_timedout);
 }
@@ -105,7 +105,7 @@ void Meny_controller::net_show_serverlist() {
 }
 
 void Meny_controller::net_track_changed() {
-    Globals& g = this->g();
+    MenuScope& g = this->g();
     status = 1;
     scr_load_trackimages(game(), g.filepath, g.selected_track);
 }
@@ -138,7 +138,7 @@ int Meny_controller::drawn_screen() const {
 // ---- every step ----
 
 void Meny_controller::on_step() {
-    Globals& g = this->g();
+    MenuScope& g = this->g();
     if (menu_screen(huvudmeny)) shown_screen = huvudmeny;
 
     rate_badge_step(*this);                                                             // 1

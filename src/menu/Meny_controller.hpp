@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 #include "game/keyboard_owner.hpp"
+#include "menu/menu_instance.hpp"
 #include "net/net_menu.hpp"
 #include "platform/buffer.hpp"
 
@@ -20,7 +20,9 @@ namespace sr {
 
 struct MenuScreenDef;
 
-class Meny_controller : public Kind<Meny_controller>, public KeyboardOwner, public NetMenu {
+class Meny_controller : public Kind<Meny_controller, MenuInstance>,
+                        public KeyboardOwner,
+                        public NetMenu {
   public:
     static constexpr std::string_view kName = "Meny_controller";
 

@@ -5,9 +5,9 @@
 
 #include "engine/real.hpp"
 #include "game/car_tables.hpp"
-#include "game/game.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_layout.hpp"
 
 namespace sr {
@@ -28,7 +28,7 @@ int wrap(int v, int n) {
 }
 
 void change_model(Meny_controller& m, int step) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     if (m.swipe_screen == MENU_SHOP) {
         g.shop_bil = wrap(g.shop_bil + step, MODELS_PER_CLASS);
     } else {
@@ -37,7 +37,7 @@ void change_model(Meny_controller& m, int step) {
 }
 
 void change_class(Meny_controller& m, bool up) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     if (m.swipe_screen == MENU_SHOP) {
         const int c = car_class_of_set(m.shop_bil_sort);
         const int next = up ? std::min(c + 1, static_cast<int>(BILSORT_FORMULA))

@@ -1,9 +1,9 @@
 #include "menu/menu_back.hpp"
 
-#include "game/game.hpp"
 #include "game/save_files.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/car_display.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_screens.hpp"
 
 namespace sr {
@@ -13,7 +13,7 @@ namespace {
 // What leaving a screen with the back key does to the shared state, beside the screens' own
 // hooks (the network screens send to their peers there).
 void leave_screen(Meny_controller& m, int screen) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     switch (screen) {
         case MENU_CUPS:
             g.cup_nr = CUPNR_NONE;
@@ -36,7 +36,7 @@ void leave_screen(Meny_controller& m, int screen) {
 }  // namespace
 
 void menu_back_key(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     m.pre_meny = m.huvudmeny;
     const MenuScreenDef* s = menu_screen(m.huvudmeny);
     if (!s || s->back_to == BACK_NOWHERE) return;

@@ -4,10 +4,10 @@
 // is drawn in screen space; dx is the slide offset added to every x.
 #include <string_view>
 
-#include "engine/color.hpp"
 #include "engine/instance.hpp"
 #include "menu/menu_art.hpp"
 #include "menu/menu_layout.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 

@@ -1,10 +1,10 @@
 #include "menu/menu_slide.hpp"
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "game/save_files.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/car_display.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_screens.hpp"
 
 namespace sr {

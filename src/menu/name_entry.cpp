@@ -1,10 +1,10 @@
 #include "menu/name_entry.hpp"
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "game/obj_keyboard.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 
 namespace sr {
 
@@ -33,7 +33,7 @@ void name_entry_step(Meny_controller& m) {
 }
 
 void commit_name_entry(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     g.Name = m.rt().input().text();
     g.Car[0].name = g.Name;
     m.new_name = 0;

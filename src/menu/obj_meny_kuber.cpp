@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "game/game.hpp"
 #include "menu/menu_art.hpp"
+#include "menu/menu_game.hpp"
 
 namespace sr {
 

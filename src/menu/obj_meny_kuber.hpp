@@ -3,11 +3,11 @@
 // about one in 21 shows the second frame and turns faster. Slow cubes are small, those of speed 5
 // or more full size.
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "menu/menu_instance.hpp"
 
 namespace sr {
 
-class obj_meny_kuber : public Kind<obj_meny_kuber> {
+class obj_meny_kuber : public Kind<obj_meny_kuber, MenuInstance> {
   public:
     static constexpr std::string_view kName = "obj_meny_kuber";
 

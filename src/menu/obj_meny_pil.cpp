@@ -1,7 +1,7 @@
 #include "menu/obj_meny_pil.hpp"
 
-#include "game/game.hpp"
 #include "menu/menu_art.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/obj_meny_kuber.hpp"
 
 namespace sr {

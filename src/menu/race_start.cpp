@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "game/rooms.hpp"
 #include "menu/Meny_controller.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/track_lists.hpp"
 #include "race/grid.hpp"
 #include "trackfile/Loadscreen.hpp"
@@ -17,7 +17,7 @@ namespace {
 // The name of the track to load: the network game's track, the selected row of the race list, or
 // the current race of the cup.
 std::string track_to_load(const Meny_controller& m) {
-    const Globals& g = m.g();
+    const MenuScope& g = m.g();
     if (g.Networkplay == 1) return g.selected_track + g.track_ver;
     if (g.cup_nr == CUPNR_NONE) return m.list_array[TRACK_WINDOW_SELECTED];
     const int race = g.Running_Cup.tracknr;
@@ -26,7 +26,7 @@ std::string track_to_load(const Meny_controller& m) {
 }
 
 void hand_over(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     g.activepath = g.filepath;
     if (g.Networkplay != 1) scr_reverse_grid(m.game());
     Loadscreen& load = m.world().create<Loadscreen>(0, 0);

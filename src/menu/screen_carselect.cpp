@@ -1,11 +1,11 @@
 // The car choice (MENU_CARSELECT): the car for the next single race, cup or hosted network game,
 // picked from the owned cars; its "Next" sets up the field of cars and leads on.
 #include "game/car_tables.hpp"
-#include "game/game.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/car_choice.hpp"
 #include "menu/car_display.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_screen_rows.hpp"
 #include "menu/menu_slide.hpp"
 #include "race/grid.hpp"
@@ -67,7 +67,7 @@ bool tap_car_choice_arrows(Meny_controller& m, double x, double y, bool with_cla
 
 void car_choice_next(Meny_controller& m) {
     if (!is_forward_request(m.next_room_carselect)) return;
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     m.huvudmeny = m.next_room_carselect;
     g.Car[0].car = chosen_car_model(g);
     m.standnings = 0;

@@ -5,11 +5,11 @@
 
 #include "game/car_tables.hpp"
 #include "game/cup_catalogue.hpp"
-#include "game/game.hpp"
 #include "game/save_files.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/menu_cups.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_screen_rows.hpp"
 #include "menu/race_start.hpp"
 #include "menu/track_window_draw.hpp"
@@ -129,7 +129,7 @@ void draw_track_info(Meny_controller& m, double dx) {
 
 void draw_standing(Meny_controller& m, double dx, int n, int b) {
     Draw& d = m.draw();
-    const Globals& g = m.g();
+    const MenuScope& g = m.g();
     const double x = kStandX + dx, y = STANDINGS_Y0 + STANDINGS_DY * n, cy = y + kStandH / 2;
     const auto e = static_cast<std::size_t>(b < 0 ? 0 : b);
     const int racer = b < 0 ? -1 : g.Cup_info[CUPINFO_AI][e];
@@ -170,7 +170,7 @@ void draw_standings(Meny_controller& m, double dx) {
 
 void draw_cuprace(Meny_controller& m, double dx) {
     Draw& d = m.draw();
-    const Globals& g = m.g();
+    const MenuScope& g = m.g();
     d.sprite(d.sprite_id(SPR_CUPS_PANEL), 0, kPanelX + dx, kPanelY);
     d.set_font("fnt_sansbig");
     d.halign = HAlign::Center;
@@ -198,7 +198,7 @@ void tap_cuprace(Meny_controller& m, double x, double y) {
 // A cup whose race number lies past its last race (or is no race) has nothing left to run: it
 // ends as the last race ends it, and the menu goes back to the single-player screen.
 void step_cuprace(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     if (!cup_race_over(g)) return;
     m.rt().log().line("cup: race " + std::to_string(g.Running_Cup.tracknr) +
                       " is past the cup's last; the cup ends");

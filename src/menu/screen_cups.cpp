@@ -4,13 +4,13 @@
 #include <string>
 
 #include "game/cup_catalogue.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/save_files.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/car_display.hpp"
 #include "menu/menu_cups.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_screen_rows.hpp"
 
 namespace sr {
@@ -43,7 +43,7 @@ bool class_open(const GameGlobals& g, int car_class) {
 
 void draw_cups(Meny_controller& m, double dx) {
     Draw& d = m.draw();
-    const Globals& g = m.g();
+    const MenuScope& g = m.g();
     const bool resumable = scr_cup_resumable(m.game());
     draw_menu_row(d, 0, dx, "Resume Cup", ICON_RESUME, resumable ? LOOK_HIGHLIGHT : LOOK_DISABLED);
     if (resumable)
@@ -61,7 +61,7 @@ void draw_cups(Meny_controller& m, double dx) {
 // "Resume Cup": the cup file is read again, and only a whole file naming a running cup and one
 // of its races resumes it, at the race it names.
 void resume_cup(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     if (g.Cup_active != 1) return;
     g.Cup_difficulty = g.Difficulty;
     scr_ini_cup_load(m.game());
@@ -73,7 +73,7 @@ void resume_cup(Meny_controller& m) {
 
 // "Rally Car", "Stock Car", "Formula": an open class whose car the player owns leads to its list.
 void choose_class(Meny_controller& m, int car_class) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     if (!class_open(g, car_class)) return;
     if (car_class == BILSORT_STOCK && !owns_class(g, BILSORT_STOCK)) {
         show_mymessage(m.game(), NEED_STOCK_CAR);
@@ -123,7 +123,7 @@ void draw_medal_box(Draw& d, const MenuRect& r, double dx, int best_place, doubl
 
 void draw_cup_row(Meny_controller& m, double dx, int car_class, int row) {
     Draw& d = m.draw();
-    const Globals& g = m.g();
+    const MenuScope& g = m.g();
     const int cup = cup_of_row(car_class, row + 1);
     const auto i = static_cast<std::size_t>(cup - 1);
     const bool open = cup_open(g, cup);  // a cup not open yet is locked

@@ -9,12 +9,12 @@
 
 #include "engine/real.hpp"
 #include "game/car_tables.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/car_choice.hpp"
 #include "menu/car_display.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_screen_rows.hpp"
 #include "menu/menu_single.hpp"
 #include "menu/race_start.hpp"
@@ -79,7 +79,7 @@ void draw_downloading(Draw& d, double x, double y, double frame) {
 
 void draw_seat(Meny_controller& m, double dx, int n) {
     Draw& d = m.draw();
-    const Globals& g = m.g();
+    const MenuScope& g = m.g();
     const CarRow& r = g.Car[static_cast<std::size_t>(n)];
     const double y = kSeatY + kSeatStep * n;
     const bool open = host_settings_open(m);
@@ -112,7 +112,7 @@ void draw_seat(Meny_controller& m, double dx, int n) {
 
 void draw_lobby(Meny_controller& m, double dx) {
     Draw& d = m.draw();
-    const Globals& g = m.g();
+    const MenuScope& g = m.g();
     for (int n = 0; n < MAX_RACERS; ++n) draw_seat(m, dx, n);
     const bool host = server_of(m) != nullptr;
     const bool locked = host && g.Car[0].ready == 1;
@@ -146,7 +146,7 @@ void draw_lobby(Meny_controller& m, double dx) {
 
 // The host's "Race": everyone ready with the track and a client connected, enough grid spots.
 void race_test(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     obj_server* s = server_of(m);
     if (!race_possible(m)) return;
     if (g.grids < g.antal_racers) {
@@ -175,7 +175,7 @@ void race_test(Meny_controller& m) {
 }
 
 void tap_lobby(Meny_controller& m, double x, double y) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     obj_server* s = server_of(m);
     if (host_settings_open(m)) {
         // Adjacent rows share a 3-px band: a tap there acts on both.
@@ -253,7 +253,7 @@ void tap_lobby_track(Meny_controller& m, double x, double y) {
 // ---- the car choice of the game's class ----
 
 void lobby_car_done(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     m.pre_meny = MENU_LOBBY_CAR;
     const int model = chosen_car_model(g);
     my_row(m).car = model;

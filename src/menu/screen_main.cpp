@@ -1,9 +1,9 @@
 // The main menu (MENU_MAIN): the root of the menu tree, and the rating badge that from the third
 // launch on asks the player to rate the game in the store.
-#include "game/game.hpp"
 #include "game/save_files.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_main.hpp"
 #include "menu/menu_screen_rows.hpp"
 #include "menu/menu_screens.hpp"
@@ -36,7 +36,7 @@ void draw_main(Meny_controller& m, double dx) {
 }
 
 void tap_main(Meny_controller& m, double x, double y) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     for (int r = 0; r < MENU_ROWS; ++r) {
         if (!MENU_ROW_RECTS[static_cast<std::size_t>(r)].contains(x, y)) continue;
         if (kRows[r].target == MENU_SERVERLIST) {

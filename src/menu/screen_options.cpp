@@ -3,11 +3,11 @@
 // options screen also asks whether to reset the profile.
 #include <string_view>
 
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/save_files.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_options.hpp"
 #include "menu/menu_screen_rows.hpp"
 
@@ -73,7 +73,7 @@ void draw_options(Meny_controller& m, double dx) {
 }
 
 void tap_options(Meny_controller& m, double x, double y) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     if (MENU_ROW_RECTS[0].contains(x, y)) m.forward(MENU_OPTIONS_CONTROLS);
     if (MENU_ROW_RECTS[1].contains(x, y)) m.forward(MENU_OPTIONS_GRAPHICS);
     if (MENU_ROW_RECTS[2].contains(x, y)) {
@@ -105,7 +105,7 @@ void draw_controls(Meny_controller& m, double dx) {
 }
 
 void tap_controls(Meny_controller& m, double x, double y) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     int* options[3] = {&g.invert_controls, &g.show_controls, &g.accel_size};
     for (std::size_t r = 0; r < 3; ++r) {
         if (!MENU_ROW_RECTS[r].contains(x, y)) continue;
@@ -136,7 +136,7 @@ void draw_graphics(Meny_controller& m, double dx) {
 }
 
 void tap_graphics(Meny_controller& m, double x, double y) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     if (MENU_ROW_RECTS[0].contains(x, y)) {
         g.graphic_level = next_graphic_level(g.graphic_level);
         scr_ini_options_save(m.game());
@@ -155,7 +155,7 @@ int next_graphic_level(int level) {
 }
 
 void reset_profile_answer_step(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     if (g.popup_id != POPUP_RESET_PROFILE || g.popup_answer != POPUP_YES) return;
     scr_reset_data(m.game());
     g.popup_id = POPUP_NONE;

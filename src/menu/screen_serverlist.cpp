@@ -7,11 +7,11 @@
 
 #include "engine/real.hpp"
 #include "game/car_tables.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/car_display.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_screen_rows.hpp"
 #include "net/discovery.hpp"
 
@@ -29,7 +29,7 @@ MenuRect row_rect(int n) {
     return {kRowX1, 90 + kRowStep * n, kRowX2, 130 + kRowStep * n};
 }
 
-int games(const Globals& g) {
+int games(const MenuScope& g) {
     return static_cast<int>(
         std::min({g.serverlist.size(), g.servernames.size(), g.serverpeople.size(),
                   g.servercar.size(), g.serverport.size()}));
@@ -37,7 +37,7 @@ int games(const Globals& g) {
 
 void draw_serverlist(Meny_controller& m, double dx) {
     Draw& d = m.draw();
-    const Globals& g = m.g();
+    const MenuScope& g = m.g();
     d.set_font("fnt_sans");
     d.halign = HAlign::Center;
     d.valign = VAlign::Middle;
@@ -66,12 +66,12 @@ void draw_serverlist(Meny_controller& m, double dx) {
     }
     draw_button_in(d, SL_CREATE, dx, "Create", BIG_ACTION);
     draw_button_in(d, SL_JOIN, dx, "Join",
-                    m.selected_serverlist == SERVERLIST_NONE ? BIG_DISABLED : BIG_GO);
+                   m.selected_serverlist == SERVERLIST_NONE ? BIG_DISABLED : BIG_GO);
 }
 
 // The join rule: the game's class, a car of it, a free seat; then the client endpoint.
 void join(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     const int sel = m.selected_serverlist;
     if (sel < 0 || sel >= games(g)) return;
     g.bil_sort = g.servercar[sel];
@@ -95,7 +95,7 @@ void join(Meny_controller& m) {
 }
 
 void tap_serverlist(Meny_controller& m, double x, double y) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     // Rows share a 3-px band; the lower row wins there.
     for (int n = SERVERLIST_CHOICES - 1; n >= 0; --n) {
         if (!row_rect(n).contains(x, y)) continue;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "game/car_tables.hpp"
-#include "game/game.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/car_display.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_screen_rows.hpp"
 #include "menu/menu_shop.hpp"
 
@@ -86,7 +86,7 @@ bool shop_model_unlocked(const GameGlobals& g, int car_class, int model) {
 }
 
 bool shop_buy(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     const int b = car_class_of_set(m.shop_bil_sort);
     const int model = g.shop_bil;
     if (model < 0 || model >= MODELS_PER_CLASS || !shop_model_unlocked(g, b, model)) return false;

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/car_display.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_screen_rows.hpp"
 #include "menu/menu_single.hpp"
 #include "menu/name_entry.hpp"
@@ -120,7 +120,7 @@ bool has_rally_car(const GameGlobals& g) {
 }
 
 void tap_singleplayer(Meny_controller& m, double x, double y) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     if (SP_CUP.contains(x, y)) {
         if (!has_rally_car(g)) {
             show_mymessage(m.game(), kNeedCar);

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/game.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_screen_rows.hpp"
 #include "menu/menu_single.hpp"
 #include "menu/race_start.hpp"
@@ -89,7 +89,7 @@ void draw_counter(Draw& d, double dx, const MenuRect& minus, const MenuRect& plu
 
 void draw_trackselect(Meny_controller& m, double dx) {
     Draw& d = m.draw();
-    const Globals& g = m.g();
+    const MenuScope& g = m.g();
     const TrackControls c = track_controls(m);
 
     d.sprite(d.sprite_id(SPR_SINGLE_LISTPANEL), 0, kListPanelX + dx, kListPanelY);
@@ -112,7 +112,7 @@ void draw_trackselect(Meny_controller& m, double dx) {
 
 void tap_trackselect(Meny_controller& m, double x, double y) {
     if (m.antal_maps < 1) return;
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     if (TS_LIST_UP.contains(x, y)) track_list_up(m);
     if (TS_LIST_DOWN.contains(x, y)) track_list_down(m);
     if (TS_LAPS_MINUS.contains(x, y)) g.antal_varv = laps_minus(g.antal_varv);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/game.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/menu_art.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/menu_slide.hpp"
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_pictures.hpp"
@@ -38,7 +38,7 @@ void add_entry(Meny_controller& m, std::string name, std::string_view folder) {
 
 // Steps 2 to 5 of a build.
 void finish_build(Meny_controller& m, bool editor) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     m.antal_maps = static_cast<int>(m.map_array[0].size());
     if (m.antal_maps == 0) {
         m.list_array = {"", "", std::string(NO_TRACKS_TEXT), "", ""};
@@ -67,7 +67,7 @@ void build_editor_list(Meny_controller& m) {
 }
 
 void build_race_list(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     const Storage& storage = m.rt().storage();
     clear_list(m);
     g.activepath = std::string(TRACKS_FOLDER);
@@ -82,7 +82,7 @@ void build_race_list(Meny_controller& m) {
 }
 
 void refresh_track_window(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     for (int row = 0; row < TRACK_WINDOW_ROWS; ++row) {
         const int pos = g.list - TRACK_WINDOW_SELECTED + row;  // counted from 1
         m.list_array[static_cast<std::size_t>(row)] =
@@ -105,13 +105,13 @@ void refresh_track_window(Meny_controller& m) {
 }
 
 void track_list_up(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     g.list = g.list - 1 < 1 ? 1 : g.list - 1;
     m.lista_om = 1;
 }
 
 void track_list_down(Meny_controller& m) {
-    Globals& g = m.g();
+    MenuScope& g = m.g();
     g.list = g.list + 1 > m.antal_maps ? m.antal_maps : g.list + 1;
     m.lista_om = 1;
 }

@@ -1,8 +1,8 @@
 #include "menu/track_window_draw.hpp"
 
-#include "game/game.hpp"
 #include "menu/Meny_controller.hpp"
 #include "menu/menu_draw.hpp"
+#include "menu/menu_game.hpp"
 #include "menu/track_lists.hpp"
 #include "trackfile/track_names.hpp"
 
@@ -34,7 +34,7 @@ void draw_track_window(Meny_controller& m, double dx, double x, double first_row
 
 void draw_track_picture(Meny_controller& m, double dx, double x, double y) {
     Draw& d = m.draw();
-    const Globals& g = m.g();
+    const MenuScope& g = m.g();
     d.sprite_stretched(g.ban_bild, 0, x + dx, y, TRACK_PICTURE_W, TRACK_PICTURE_H, C_WHITE,
                        TRACK_PICTURE_ALPHA);
     d.sprite_stretched(g.ban_map, 0, x + dx, y, TRACK_PICTURE_W, TRACK_PICTURE_H, C_WHITE, 1);

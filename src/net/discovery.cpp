@@ -83,8 +83,7 @@ int scr_announce_game(Net& net, const GameGlobals& g, int server_port) {
     return sent;
 }
 
-bool scr_receive_announcement(const NetEvent& ev, NetGlobals& g,
-                              std::vector<int>& server_timedout) {
+bool scr_receive_announcement(const NetEvent& ev, NetScope& g, std::vector<int>& server_timedout) {
     if (ev.type != NetEvent::Type::Datagram || g.broadcast_server == NO_SOCKET ||
         ev.socket != g.broadcast_server || g.Networktype != NETWORKTYPE_OFFLINE)
         return false;

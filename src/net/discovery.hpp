@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/game_globals.hpp"
+#include "net/net_game.hpp"
 #include "net/net_globals.hpp"
 #include "platform/net.hpp"
 
@@ -49,8 +50,9 @@ int scr_announce_game(Net& net, const GameGlobals& g, int server_port);
 // SERVER_TIMEOUT; a known one gets the seat count and class of the announcement and its counter
 // restarts (its name and port
 // stay those of its first announcement). False for any other event and for a datagram that
-// fails the announcement's checks, which changes nothing.
-bool scr_receive_announcement(const NetEvent& ev, NetGlobals& g, std::vector<int>& server_timedout);
+// fails the announcement's checks, which changes nothing. (It reads the role, `Networktype`, of
+// the game state and fills the lists of LAN play: both blocks, as LAN play sees them.)
+bool scr_receive_announcement(const NetEvent& ev, NetScope& g, std::vector<int>& server_timedout);
 
 // One step of the list screen: every counting entry's counter goes down by one, and the entries
 // whose counter reaches 0 leave the lists; the choice follows its game (none when it left).

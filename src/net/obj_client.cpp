@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/rooms.hpp"
 #include "net/discovery.hpp"
 #include "net/net_codec.hpp"
+#include "net/net_game.hpp"
 #include "net/net_menu.hpp"
 #include "net/obj_server.hpp"
 #include "net/seat_table.hpp"
+#include "trackfile/track_file.hpp"
 
 namespace sr {
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr std::string_view CLASS_SPRITES[CAR_CLASSES] = {"spr_car", "spr_nascar", "spr_f1"};
 
-int owned_car(const Globals& g) {
+int owned_car(const NetScope& g) {
     const int cls = std::clamp(g.bil_sort, 0, CAR_CLASSES - 1);
     const std::vector<int>& owned = g.Carsowned[cls];
     if (g.bil_nr < 0 || g.bil_nr >= static_cast<int>(owned.size()) || owned[g.bil_nr] < 0) return 0;
@@ -38,7 +39,7 @@ void set_row(CarRow& r, const std::string& name, int car, int type, int ready, i
 void obj_client::on_create() {
     persistent = true;
     visible = false;
-    Globals& g = this->g();
+    auto& g = this->g();
     // 1. The chosen entry of the game list (without a menu, the first entry).
     const NetMenu* menu = net_menu(world());
     const int sel = menu ? menu->net_selected_serverlist() : 0;
@@ -107,13 +108,13 @@ void obj_client::on_network(const NetEvent& ev) {
 
 void obj_client::lost_host() {
     const bool in_play_room = world().room().name == ROOM_PLAY;
-    Game& game = this->game();
+    NetGame& game = this->game();
     scr_disconnect();
     if (!in_play_room) show_mymessage(game, REASON_SHUT_DOWN);
 }
 
 void obj_client::scr_disconnect() {
-    Globals& g = this->g();
+    auto& g = this->g();
     close();
     if (alive()) world().destroy(*this);
     if (world().room().name == ROOM_PLAY) {
@@ -131,10 +132,10 @@ void obj_client::ReceivedPacket_Client(const Bytes& data) {
         rt().log().line("obj_client: message ignored: " + why);
         return;
     }
-    Globals& g = this->g();
+    auto& g = this->g();
     if (const auto* bye = std::get_if<MsgDisconnect>(&*m)) {
         const bool in_play_room = world().room().name == ROOM_PLAY;
-        Game& game = this->game();
+        NetGame& game = this->game();
         scr_disconnect();
         // In the play room the menu shows "Server shut down" when it opens (create_Bserver).
         if (!in_play_room) show_mymessage(game, bye->reason);
@@ -187,14 +188,14 @@ void obj_client::ReceivedPacket_Client(const Bytes& data) {
 }
 
 void obj_client::welcome(const MsgWelcome& w) {
-    Globals& g = this->g();
+    auto& g = this->g();
     // 1.
     g.MyarrayPos = w.row;
     // 2. The host's class: this player's first car of it, or leave.
     if (w.bil_sort != g.bil_sort) {
         const std::vector<int>& owned = g.Carsowned[w.bil_sort];
         if (owned.empty() || owned[0] == CARSOWNED_NONE) {
-            Game& game = this->game();
+            NetGame& game = this->game();
             scr_disconnect();
             show_mymessage(game,
                            std::string(NOT_OWNED_LINE1) + "\r\n" + std::string(NOT_OWNED_LINE2));
@@ -226,7 +227,7 @@ void obj_client::welcome(const MsgWelcome& w) {
 }
 
 void obj_client::scr_client_check_track(bool force, std::int64_t size, std::int64_t hash) {
-    Globals& g = this->g();
+    auto& g = this->g();
     Storage& st = rt().storage();
     host_map_size = size;
     host_map_hash = hash;
@@ -237,10 +238,11 @@ void obj_client::scr_client_check_track(bool force, std::int64_t size, std::int6
     bool present = false;
     const bool plain = plain_track_name(g.selected_track);
     if (g.filepath == "tracks\\" && plain &&
-        !st.exists(net_track_path("included\\", g.selected_track, ".map"))) {
+        !st.exists(track_file_path(INCLUDED_FOLDER, g.selected_track, TRACK_FILE_ENDING))) {
         for (int v = 0; v <= TRACK_VER_MAX; ++v) {
             const std::string suffix = v == 0 ? "" : " ver" + std::to_string(v);
-            const std::string path = net_track_path("tracks\\", g.selected_track + suffix, ".map");
+            const std::string path =
+                track_file_path(TRACKS_FOLDER, g.selected_track + suffix, TRACK_FILE_ENDING);
             const std::int64_t have = st.size(path);
             if (have < 0) {
                 g.track_ver = suffix;
@@ -265,7 +267,7 @@ void obj_client::scr_client_check_track(bool force, std::int64_t size, std::int6
 }
 
 void obj_client::store_track_files(const TrackFilesData& files) {
-    Globals& g = this->g();
+    auto& g = this->g();
     // Only the track the host named, as the free name the check found, and only its own copy.
     if (g.filepath != "tracks\\" || !plain_track_name(g.selected_track) || can_store != 1) return;
     if (static_cast<std::int64_t>(files.map.size()) != host_map_size ||
@@ -274,10 +276,10 @@ void obj_client::store_track_files(const TrackFilesData& files) {
     if (files.map.size() + files.png.size() + files.minimap.size() > TRACK_UPLOAD_MAX_BYTES) return;
     Storage& st = rt().storage();
     const std::string name = g.selected_track + g.track_ver;
-    bool saved = st.save(net_track_path("tracks\\", name, ".png"), files.png) &&
-                 st.save(net_track_path("tracks\\", name, "_map.png"), files.minimap);
+    bool saved = st.save(track_file_path(TRACKS_FOLDER, name, TRACK_PREVIEW_ENDING), files.png) &&
+                 st.save(track_file_path(TRACKS_FOLDER, name, TRACK_MINIMAP_ENDING), files.minimap);
     // The .map last: a copy counts as present only with its pictures beside it.
-    saved = saved && st.save(net_track_path("tracks\\", name, ".map"), files.map);
+    saved = saved && st.save(track_file_path(TRACKS_FOLDER, name, TRACK_FILE_ENDING), files.map);
     if (!saved) rt().log().line("obj_client: the track files could not be stored");
     scr_client_check_track(false, host_map_size, host_map_hash);
 }

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "net/net_instance.hpp"
 #include "net/net_messages.hpp"
 #include "platform/net.hpp"
 
@@ -28,7 +28,7 @@ inline constexpr std::string_view NOT_OWNED_LINE2 = "the server have selected";
 // The copies of one track name a device keeps (" ver1" to " ver" this) before it stops storing.
 inline constexpr int TRACK_VER_MAX = 99;
 
-class obj_client : public Kind<obj_client> {
+class obj_client : public Kind<obj_client, NetInstance> {
   public:
     static constexpr std::string_view kName = "obj_client";
 

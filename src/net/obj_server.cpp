@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "game/game.hpp"
 #include "game/rooms.hpp"
 #include "net/discovery.hpp"
 #include "net/net_codec.hpp"
+#include "net/net_game.hpp"
 #include "net/net_menu.hpp"
+#include "trackfile/track_file.hpp"
 
 namespace sr {
 
 namespace {
 
-int owned_car(const Globals& g) {
+int owned_car(const NetScope& g) {
     const int cls = std::clamp(g.bil_sort, 0, CAR_CLASSES - 1);
     const std::vector<int>& owned = g.Carsowned[cls];
     if (g.bil_nr < 0 || g.bil_nr >= static_cast<int>(owned.size()) || owned[g.bil_nr] < 0) return 0;
@@ -25,7 +26,7 @@ int owned_car(const Globals& g) {
 void obj_server::on_create() {
     persistent = true;
     visible = false;
-    Globals& g = this->g();
+    auto& g = this->g();
     Net& net = rt().net();
     // 1. The first port from HOST_PORT_FIRST that opens.
     for (int p = HOST_PORT_FIRST; p < HOST_PORT_END && Server == NO_SOCKET; ++p) {
@@ -181,7 +182,7 @@ void obj_server::received(const Bytes& data, SocketId s) {
 
 int obj_server::row_of(SocketId s) const {
     if (s == NO_SOCKET) return -1;
-    const Globals& g = this->g();
+    const auto& g = this->g();
     for (int row = 0; row < MAX_RACERS; ++row)
         if (g.Car[row].socket == s) return row;
     return -1;
@@ -189,7 +190,7 @@ int obj_server::row_of(SocketId s) const {
 
 bool obj_server::scr_addplayer(SocketId s) {
     if (row_of(s) >= 0) return true;
-    Globals& g = this->g();
+    auto& g = this->g();
     for (int row = 1; row < MAX_RACERS; ++row) {
         CarRow& r = g.Car[row];
         if (r.type != SEAT_EMPTY) continue;
@@ -236,7 +237,7 @@ MsgTrack obj_server::track_message() const {
     t.filepath = told_folder;
     t.selected_track = told_track;
     if (told_folder == "tracks\\" && plain_track_name(told_track)) {
-        const std::string path = net_track_path(told_folder, told_track, ".map");
+        const std::string path = track_file_path(told_folder, told_track, TRACK_FILE_ENDING);
         const std::optional<Bytes> map = rt().storage().load(path, TRACK_UPLOAD_MAX_BYTES + 1);
         if (map) {
             t.map_size = static_cast<std::int64_t>(map->size());
@@ -244,13 +245,13 @@ MsgTrack obj_server::track_message() const {
         }
     } else {
         t.map_size = std::max<std::int64_t>(
-            0, rt().storage().size(net_track_path(told_folder, told_track, ".map")));
+            0, rt().storage().size(track_file_path(told_folder, told_track, TRACK_FILE_ENDING)));
     }
     return t;
 }
 
 MsgWelcome obj_server::welcome_for(int row) const {
-    const Globals& g = this->g();
+    const auto& g = this->g();
     MsgWelcome w;
     w.row = row;
     w.bil_sort = g.bil_sort;
@@ -269,7 +270,7 @@ MsgWelcome obj_server::welcome_for(int row) const {
 }
 
 void obj_server::send_serverinfo_to_all(int n) {
-    Globals& g = this->g();
+    auto& g = this->g();
     if (n >= 0 && n < MAX_RACERS) {
         const CarRow& r = g.Car[n];
         send_to_all(encode(MsgSeat{n, r.name, r.car, r.type, r.ready, r.havetrack}));
@@ -285,7 +286,7 @@ void obj_server::send_serverinfo_to_all(int n) {
 }
 
 void obj_server::scr_track_upload(int& send_track_timer) {
-    Globals& g = this->g();
+    auto& g = this->g();
     bool lacking = false;
     for (int row = 1; row < MAX_RACERS; ++row) lacking = lacking || g.Car[row].havetrack == 0;
     if (send_track_timer == 0 && file_buffer == 1 && lacking && told_folder == "tracks\\" &&
@@ -296,9 +297,10 @@ void obj_server::scr_track_upload(int& send_track_timer) {
         std::size_t total = 0;
         bool whole = true;
         Bytes* parts[3] = {&files.files.map, &files.files.png, &files.files.minimap};
-        const std::string_view ends[3] = {".map", ".png", "_map.png"};
+        const std::string_view ends[3] = {TRACK_FILE_ENDING, TRACK_PREVIEW_ENDING,
+                                          TRACK_MINIMAP_ENDING};
         for (int i = 0; i < 3 && whole; ++i) {
-            std::optional<Bytes> b = st.load(net_track_path(told_folder, told_track, ends[i]),
+            std::optional<Bytes> b = st.load(track_file_path(told_folder, told_track, ends[i]),
                                              TRACK_UPLOAD_MAX_BYTES + 1);
             whole = b.has_value() && total + b->size() <= TRACK_UPLOAD_MAX_BYTES;
             if (whole) {

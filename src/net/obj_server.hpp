@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "net/net_instance.hpp"
 #include "net/net_messages.hpp"
 #include "net/seat_table.hpp"
 #include "platform/net.hpp"
@@ -38,7 +38,7 @@ inline constexpr std::size_t TRACK_UPLOAD_MAX_BYTES = Net::MAX_MESSAGE - 17;
 
 enum ServerTimer : int { SERVER_TIMER_ANNOUNCE = 0, SERVER_TIMER_FILE_BUFFER = 1 };
 
-class obj_server : public Kind<obj_server> {
+class obj_server : public Kind<obj_server, NetInstance> {
   public:
     static constexpr std::string_view kName = "obj_server";
 

@@ -1,7 +1,6 @@
 #include "net/seat_table.hpp"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/random.hpp"
 #include "net/net_text.hpp"
@@ -79,14 +78,6 @@ bool plain_track_name(std::string_view name) {
         if (c == '\\' || c == '/' || c == ':' || u < 0x20 || u == 0x7F) return false;
     }
     return true;
-}
-
-std::string net_track_path(std::string_view folder, std::string_view name, std::string_view end) {
-    std::string file(name);
-    if (folder == "included\\")
-        for (char& c : file)
-            c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return std::string(folder) + file + std::string(end);
 }
 
 }  // namespace sr

@@ -42,9 +42,4 @@ std::uint32_t track_hash(std::span<const std::uint8_t> bytes);
 // colon, no control character, not "." or "..", no leading dot, well-formed UTF-8.
 bool plain_track_name(std::string_view name);
 
-// (LAN play sits beside the track files, not above them, so it keeps its own copy of the rule.)
-// The path of a track's file in its folder ("tracks\" or "included\"; a shipped track is stored
-// in lower case with underscores for spaces) with the ending (".map", ".png", "_map.png").
-std::string net_track_path(std::string_view folder, std::string_view name, std::string_view end);
-
 }  // namespace sr

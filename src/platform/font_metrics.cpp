@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/assets.hpp"
+#include "platform/assets.hpp"
 
 namespace sr {
 

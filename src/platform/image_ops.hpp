@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/color.hpp"
+#include "platform/color.hpp"
 #include "platform/image.hpp"
 
 namespace sr::image_ops {

@@ -1,5 +1,7 @@
 #pragma once
-#include "engine/input.hpp"
+#include <cstdint>
+
+#include "platform/raw_input.hpp"
 
 namespace sr {
 

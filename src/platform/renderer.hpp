@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/color.hpp"
+#include "platform/color.hpp"
 #include "platform/image.hpp"
 
 namespace sr {

@@ -7,10 +7,10 @@
 
 #include "engine/real.hpp"
 #include "game/car_tables.hpp"
-#include "game/game.hpp"
 #include "race/name_plates.hpp"
 #include "race/obj_car.hpp"
 #include "race/race_clock.hpp"
+#include "race/race_game.hpp"
 #include "race/race_hud.hpp"
 #include "race/race_positions.hpp"
 #include "race/race_results.hpp"
@@ -56,7 +56,7 @@ std::size_t at(int i) {
 // row. A number that lies outside the field or repeats an earlier row's (only a damaged cup file
 // holds one) gives way to the lowest number still free, so that the places, the results and the
 // cup entries stay one per racer.
-std::array<int, MAX_RACERS> racer_numbers(const Globals& g, int racers) {
+std::array<int, MAX_RACERS> racer_numbers(const RaceScope& g, int racers) {
     std::array<int, MAX_RACERS> nr{};
     std::array<bool, MAX_RACERS> used{};
     std::vector<int> repaired;
@@ -102,7 +102,7 @@ bool Race_controller::not_frozen() const {
 }
 
 void Race_controller::on_create() {
-    Globals& g = this->g();
+    RaceScope& g = this->g();
     depth = CONTROLLER_DEPTH;
     in_test_drive_ = world().first_named(EDITOR_CONTROLLER_KIND) != nullptr;
 
@@ -166,7 +166,7 @@ void Race_controller::on_create() {
 }
 
 void Race_controller::create_cars() {
-    Globals& g = this->g();
+    RaceScope& g = this->g();
     if (test_drive()) g.antal_racers = 1;
     const int racers = std::clamp(g.antal_racers, 0, MAX_RACERS);
     const std::array<int, MAX_RACERS> numbers = racer_numbers(g, racers);
@@ -192,7 +192,7 @@ void Race_controller::create_cars() {
 }
 
 void Race_controller::set_up_car(obj_car& car, int row, int racer, const GridSpot& spot) {
-    Globals& g = this->g();
+    RaceScope& g = this->g();
     const CarRow& seat = g.Car[at(row)];
 
     // 1. and 2. Its place; the car on the line starts its first lap, the cars behind it reach
@@ -283,7 +283,7 @@ void Race_controller::on_key_pressed(KeyPress& k) {
 }
 
 void Race_controller::release_partsystem() {
-    Globals& g = this->g();
+    RaceScope& g = this->g();
     if (g.partsystem == NO_PARTSYSTEM) return;
     rt().particles().system_free(g.partsystem);
     g.partsystem = NO_PARTSYSTEM;

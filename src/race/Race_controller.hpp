@@ -14,11 +14,11 @@
 #include <string_view>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 #include "engine/sprite_holder.hpp"
 #include "game/game_constants.hpp"
 #include "race/car_visuals_constants.hpp"
 #include "race/grid.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 
@@ -58,7 +58,7 @@ inline constexpr int CUP_CUBES = 16;        // floating cubes of the cup result
 inline constexpr std::string_view EDITOR_CONTROLLER_KIND = "Track_maker";
 inline constexpr std::string_view SPEEDBLUR_KIND = "obj_speedblur";
 
-class Race_controller : public Kind<Race_controller> {
+class Race_controller : public Kind<Race_controller, RaceInstance> {
   public:
     static constexpr std::string_view kName = "Race_controller";
 

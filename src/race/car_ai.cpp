@@ -5,10 +5,10 @@
 #include "engine/collision.hpp"
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "race/car_lane_change.hpp"
 #include "race/car_speed.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 #include "track/lookahead.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/passage.hpp"
@@ -17,7 +17,7 @@ namespace sr {
 
 namespace {
 
-const obj_bitar* turn_at(const Game& game, int lane, int k) {
+const obj_bitar* turn_at(const RaceGame& game, int lane, int k) {
     const obj_bitar* p = lane_piece(game, lane, k);
     return p && is_turn_code(p->index) ? p : nullptr;
 }
@@ -28,7 +28,7 @@ const obj_bitar* turn_at(const Game& game, int lane, int k) {
 // after it the hairpin. A look-ahead that has wrapped onto piece 0 takes the lane's last piece
 // when that is a turn; else the look-ahead's own piece when it is a turn.
 int limiting_turn(const obj_car& car) {
-    const Game& game = car.game();
+    const RaceGame& game = car.game();
     const int lane = car.bana_framot;
     const int count = lane_piece_count(game, lane);
     for (int k = car.bit; k < car.bit_framot && k < count; ++k) {
@@ -56,7 +56,7 @@ double speed_ratio(const obj_car& car) {
 
 }  // namespace
 
-double race_difficulty(const Globals& g) {
+double race_difficulty(const RaceScope& g) {
     if (g.Networkplay == 1) return g.NetDifficulty;
     if (g.cup_nr == CUPNR_NONE) return g.Difficulty;
     return g.Cup_difficulty;
@@ -78,7 +78,7 @@ void car_ai_step(obj_car& car) {
 }
 
 void scr_ai_step(obj_car& car) {
-    const Game& game = car.game();
+    const RaceGame& game = car.game();
     const double ahead = car.hastighet * AI_LOOKAHEAD_SCALE * car.brake * car.turnspeed;
     car.hastighet_bit = scr_xahead(car, ahead) ? limiting_turn(car) : AI_NO_TURN;
     const obj_bitar* turn = car.hastighet_bit == AI_NO_TURN
@@ -126,7 +126,7 @@ void scr_ai_switch(obj_car& car) {
 }
 
 void car_straight_gas_timer(obj_car& car) {
-    const Globals& g = car.g();
+    const RaceScope& g = car.g();
     if (!real_gt(g.Difficulty, AI_STRAIGHT_GAS_FROM)) return;
     const double r = car.rt().random().uniform(race_difficulty(g));
     car.straight_gas = 1 - r / AI_STRAIGHT_GAS_DIVISOR;

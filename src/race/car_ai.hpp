@@ -11,7 +11,7 @@
 namespace sr {
 
 class obj_car;
-struct Globals;
+struct RaceScope;
 
 // ---- figures of the driver ----
 // turnspeed = 1 + r / 10 - 5 x D / 20, r uniform in [0, 5 x D): uniform in [1 - D/4, 1 + D/4).
@@ -44,7 +44,7 @@ struct CarAi {
 
 // The race's difficulty D: NetDifficulty in network play, else Difficulty in a single race and
 // Cup_difficulty in a cup (smaller is harder).
-double race_difficulty(const Globals& g);
+double race_difficulty(const RaceScope& g);
 
 // Step 3 of the car's order, for a computer car on this device, not finished, from GO on and not
 // frozen: redraws turnspeed when its count runs out, sets the throttle (scr_ai_step) and, in one

@@ -4,7 +4,6 @@
 // far outside the view switched off at graphics High.
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "race/Race_controller.hpp"
 #include "race/car_lane_change.hpp"
 #include "race/car_visuals.hpp"
@@ -12,6 +11,7 @@
 #include "race/car_visuals_parts.hpp"
 #include "race/obj_car.hpp"
 #include "race/obj_kamera.hpp"
+#include "race/race_game.hpp"
 #include "track/lookahead.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/obj_natur_parent.hpp"
@@ -44,15 +44,15 @@ bool lane_changed_on_switch(const obj_car& car) {
 
 }  // namespace
 
-bool editor_open(const Game& game) {
+bool editor_open(const RaceGame& game) {
     return game.g.Editor != 0 || game.world().first_named(EDITOR_CONTROLLER_KIND) != nullptr;
 }
 
-bool free_camera_exists(const Game& game) {
+bool free_camera_exists(const RaceGame& game) {
     return game.world().first_named(FREE_CAMERA_KIND) != nullptr;
 }
 
-const obj_car* players_car(const Game& game) {
+const obj_car* players_car(const RaceGame& game) {
     for (const obj_car& c : game.world().each<obj_car>())
         if (c.is_player()) return &c;
     return nullptr;
@@ -72,7 +72,7 @@ void car_camera_step(obj_car& car) {
         w.create<obj_kamera>(car.x_ahead, car.y_ahead);
         car.camera_created = 1;
     }
-    Globals& gl = car.g();
+    RaceScope& gl = car.g();
     gl.prev_xview = v.x;
     gl.prev_yview = v.y;
     scr_xahead(car, CAMERA_AHEAD);
@@ -92,7 +92,7 @@ void car_camera_step(obj_car& car) {
 
 void car_zoom_step(obj_car& car) {
     if (!car.is_player() || !car.not_frozen()) return;
-    const Globals& gl = car.g();
+    const RaceScope& gl = car.g();
     if (gl.GO != 1 || car.finish != 0) return;
     View& v = car.rt().view();
     if (car.crash == CRASH_ON_TRACK && car.hastighet > 0 && car.zoomen < ZOOM_MAX) {

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "race/car_crash.hpp"
 #include "race/car_lane_change.hpp"
 #include "race/car_state_message.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/passage.hpp"
 
@@ -96,7 +96,7 @@ int crossing(const obj_car& r, const obj_car& f) {
 
 }  // namespace
 
-bool collisions_decided_here(const Game& game) {
+bool collisions_decided_here(const RaceGame& game) {
     return game.world().first_named("obj_client") == nullptr;
 }
 

@@ -10,11 +10,11 @@
 // a contact changed to its clients.
 namespace sr {
 
-class Game;
+class RaceGame;
 class obj_car;
 
 // True where contacts are decided: no network client endpoint (obj_client) exists.
-bool collisions_decided_here(const Game& game);
+bool collisions_decided_here(const RaceGame& game);
 
 // The event of car `r` touching car `f` (each car of a touching pair gets one).
 void car_touch(obj_car& r, obj_car& f);

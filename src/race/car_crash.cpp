@@ -7,10 +7,10 @@
 #include "engine/collision.hpp"
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "race/car_state_message.hpp"
 #include "race/obj_car.hpp"
 #include "race/obj_spark.hpp"
+#include "race/race_game.hpp"
 #include "track/rail_parent.hpp"
 
 namespace sr {

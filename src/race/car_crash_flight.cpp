@@ -6,11 +6,11 @@
 #include "engine/collision.hpp"
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "race/car_crash.hpp"
 #include "race/car_visuals.hpp"
 #include "race/obj_bilskugga.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/passage.hpp"
 #include "track/scenery_objects.hpp"
@@ -43,7 +43,7 @@ bool overlaps(const obj_car& car) {
 
 // Graphics Med and Low: the solid scenery that became tiles, known by its stored positions.
 void stored_scenery(obj_car& car) {
-    const Globals& gl = car.g();
+    const RaceScope& gl = car.g();
     if (car.crash_check == 0 && gl.Editor == 0) {
         const int n = std::min<int>(
             gl.OBJ_NR, static_cast<int>(std::min(gl.OBJ_POSX.size(), gl.OBJ_POSY.size())));

@@ -5,12 +5,12 @@
 #include "engine/draw.hpp"
 #include "engine/real.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "race/Race_controller.hpp"
 #include "race/car_visuals.hpp"
 #include "race/car_visuals_constants.hpp"
 #include "race/car_visuals_parts.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 
@@ -29,7 +29,7 @@ SpriteId brake_light(const obj_car& car) {
 // The opacity the car draws itself at: under the motion blur, the part of it that the blur's
 // sharp copy on top does not give.
 double drawn_alpha(const obj_car& car) {
-    const Globals& gl = car.g();
+    const RaceScope& gl = car.g();
     if (gl.blur_enabled != 1 || gl.P1_Finished != 0) return car.image_alpha;
     const obj_car* player = car.is_player() ? &car : players_car(car.game());
     const bool blurred = player && player->motion_blur_seen;
@@ -63,7 +63,7 @@ void car_blur_inputs(obj_car& car) {
             car.g().blur_enabled == 1 && w.first_named(SPEEDBLUR_KIND) != nullptr;
     }
     if (free_camera_seen(car)) return;
-    Globals& gl = car.g();
+    RaceScope& gl = car.g();
     if (gl.blur_enabled != 1 || gl.PAUSE != 0) return;
     const View& v = car.rt().view();
     if (car.is_player()) {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 
@@ -47,7 +47,7 @@ double throttle_from_touch(double y, int invert_controls, int accel_size) {
 
 void car_player_input(obj_car& car) {
     const Input& in = car.rt().input();
-    const Globals& g = car.g();
+    const RaceScope& g = car.g();
     bool right = false, left = false;
     // Touch 1 comes last, so it decides when both fingers are on the right half.
     for (int t = 0; t < TOUCH_POINTS; ++t) {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 #include "track/headings.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/partner.hpp"
@@ -52,7 +52,7 @@ int slot_of(int spar) {
 
 // Off a junction's leaving row into the neighbouring lane.
 void leave_junction(obj_car& car, const obj_bitar& piece) {
-    const Game& game = car.game();
+    const RaceGame& game = car.game();
     const bool left = car.spar == SPAR_OUT_LEFT;
     const int lane = left ? car.bana - 1 : car.bana + 1;
     const int count = lane_piece_count(game, lane);

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "race/Race_controller.hpp"
 #include "race/obj_car.hpp"
 #include "race/race_finish.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 
@@ -37,7 +37,7 @@ void place_in_single_play(obj_car& car) {
 
 // The car completed the distance.
 void finish_full_distance(obj_car& car) {
-    Globals& g = car.g();
+    RaceScope& g = car.g();
     const bool network = g.Networkplay == 1;
     car_set_finished(car);
     if (network) {
@@ -64,7 +64,7 @@ void car_set_finished(obj_car& car) {
 
 void car_laps_step(obj_car& car) {
     if (!car.not_frozen()) return;
-    Globals& g = car.g();
+    RaceScope& g = car.g();
     const bool network = g.Networkplay == 1;
 
     if (car.last_lap == 0 && car.finish == 0 && past_line(car)) {

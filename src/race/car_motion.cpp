@@ -6,6 +6,7 @@
 #include "race/car_lane_change.hpp"
 #include "race/car_remote.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 #include "track/lookahead.hpp"
 #include "track/obj_bitar.hpp"
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "race/car_visuals.hpp"
 #include "race/car_visuals_constants.hpp"
 #include "race/car_visuals_parts.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 
@@ -59,7 +59,7 @@ void car_sound_setup(obj_car& car) {
 }
 
 void car_sound_step(obj_car& car) {
-    const Globals& gl = car.g();
+    const RaceScope& gl = car.g();
     if (gl.sound_on != 1) return;
     // The message box silences this device's own car; in a network race the others go on.
     const bool held = gl.PAUSE != 0 && (gl.Networkplay == 0 || car.is_player());

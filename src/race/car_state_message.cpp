@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/game.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 #include "track/track_constants.hpp"
 
 namespace sr {
@@ -16,7 +16,7 @@ bool is_flag(int v) {
 
 }  // namespace
 
-RacePeers* race_peers(Game& game) {
+RacePeers* race_peers(RaceGame& game) {
     if (game.g.Networkplay == 0) return nullptr;
     for (Instance* i : game.world().all_instances())
         if (auto* peers = dynamic_cast<RacePeers*>(i); peers && i->active()) return peers;
@@ -57,7 +57,7 @@ bool received_in_range(double v, double lo, double hi) {
     return std::isfinite(v) && v >= lo && v <= hi;
 }
 
-bool car_state_usable(const Game& game, const CarStateMessage& m) {
+bool car_state_usable(const RaceGame& game, const CarStateMessage& m) {
     return m.bana >= 0 && m.bana < game.g.nr_of_lanes && m.bana < MAX_LANES && m.spar >= 0 &&
            m.spar < SPAR_ROWS && m.bit >= 0 && received_in_range(m.gas, 0, 1) &&
            received_in_range(m.ps_movd, -RECEIVED_DISTANCE_MAX, RECEIVED_DISTANCE_MAX) &&
@@ -65,7 +65,7 @@ bool car_state_usable(const Game& game, const CarStateMessage& m) {
            is_flag(m.stilla) && is_flag(m.invincible);
 }
 
-bool car_bump_usable(const Game& /*game*/, const CarBumpMessage& m) {
+bool car_bump_usable(const RaceGame& /*game*/, const CarBumpMessage& m) {
     return m.bit >= 0 && received_in_range(m.hastighet, 0, RECEIVED_SPEED_MAX) &&
            received_in_range(m.ps_movd, -RECEIVED_DISTANCE_MAX, RECEIVED_DISTANCE_MAX);
 }

@@ -11,7 +11,7 @@
 
 namespace sr {
 
-class Game;
+class RaceGame;
 class obj_car;
 
 struct CarStateMessage {
@@ -49,7 +49,7 @@ class RacePeers {
 };
 
 // The link of a network race, nullptr outside network play or when no endpoint exists.
-RacePeers* race_peers(Game& game);
+RacePeers* race_peers(RaceGame& game);
 
 // ---- what goes out ----
 CarStateMessage car_state_of(const obj_car& car);
@@ -71,8 +71,8 @@ bool received_in_range(double v, double lo, double hi);
 
 // The checks of a received state: lane below the track's lane count, a row of the six, throttle
 // 0 to 1, distance and slide finite and within their ranges, flags 0 or 1.
-bool car_state_usable(const Game& game, const CarStateMessage& m);
-bool car_bump_usable(const Game& game, const CarBumpMessage& m);
+bool car_state_usable(const RaceGame& game, const CarStateMessage& m);
+bool car_bump_usable(const RaceGame& game, const CarBumpMessage& m);
 
 // A received state for this car: taken when its packet number is newer than the car's or the
 // car has gone without states for more than STATE_STALE_LIMIT steps, and then only when usable

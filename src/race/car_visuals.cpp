@@ -3,7 +3,6 @@
 #include "race/car_visuals.hpp"
 
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "race/car_crash.hpp"
 #include "race/car_visuals_constants.hpp"
 #include "race/car_visuals_parts.hpp"
@@ -12,6 +11,7 @@
 #include "race/obj_carblink.hpp"
 #include "race/obj_kamera.hpp"
 #include "race/obj_spark.hpp"
+#include "race/race_game.hpp"
 #include "track/obj_natur_parent.hpp"
 #include "track/obj_skugga.hpp"
 

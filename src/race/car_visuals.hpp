@@ -5,10 +5,10 @@
 // values the motion blur reads.
 #include <cstdint>
 
-#include "engine/color.hpp"
 #include "engine/field_list.hpp"
 #include "engine/particles.hpp"
 #include "platform/audio.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 

@@ -3,15 +3,15 @@
 // car_sound.cpp, car_visuals.cpp). car_visuals_step runs them in their order.
 namespace sr {
 
-class Game;
+class RaceGame;
 class obj_car;
 
 // True while the track editor is open (also in its test drive).
-bool editor_open(const Game& game);
+bool editor_open(const RaceGame& game);
 // True while the developer free camera (`persistents`) exists (a search by name).
-bool free_camera_exists(const Game& game);
+bool free_camera_exists(const RaceGame& game);
 // This device's player's car, nullptr when there is none.
-const obj_car* players_car(const Game& game);
+const obj_car* players_car(const RaceGame& game);
 // The free camera as the player's car saw it in its latest step (every car reads that).
 bool free_camera_seen(const obj_car& car);
 

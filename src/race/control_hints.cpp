@@ -1,7 +1,7 @@
 #include "race/control_hints.hpp"
 
-#include "game/game.hpp"
 #include "race/Race_controller.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 
@@ -20,7 +20,7 @@ int throttle_hint_frame(int invert_controls, int accel_size) {
 
 void control_hints_draw(Race_controller& rc, double alpha) {
     Draw& d = rc.draw();
-    const Globals& g = rc.g();
+    const RaceScope& g = rc.g();
     d.sprite_ext(d.sprite_id(HINT_LANE), 0, LANE_HINT_X, LANE_HINT_Y, 1, 1, 0, C_WHITE, alpha);
     d.sprite_ext(d.sprite_id(HINT_THROTTLE), throttle_hint_frame(g.invert_controls, g.accel_size),
                  THROTTLE_HINT_X, THROTTLE_HINT_Y, 1, 1, 0, C_WHITE, alpha);

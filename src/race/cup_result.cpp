@@ -7,12 +7,12 @@
 #include "engine/real.hpp"
 #include "game/car_tables.hpp"
 #include "game/cup_catalogue.hpp"
-#include "game/game.hpp"
 #include "game/rooms.hpp"
 #include "race/Race_controller.hpp"
 #include "race/car_visuals.hpp"
 #include "race/obj_car.hpp"
 #include "race/obj_cup_prizes.hpp"
+#include "race/race_game.hpp"
 #include "race/race_results.hpp"
 #include "race/race_rewards.hpp"
 #include "race/results_art.hpp"
@@ -41,7 +41,7 @@ bool car_prize_counts(int entry, int place) {
 
 // Best results of the cup: a place as good as or better than the best takes its place, and then
 // an easier difficulty on record gives way to this one.
-void record_best(Globals& g, int cup, int place) {
+void record_best(RaceScope& g, int cup, int place) {
     if (cup < 1 || cup > CUP_COUNT) return;
     const std::size_t c = at(cup - 1);
     if (g.bestplace_cup[c] < place) return;
@@ -51,7 +51,7 @@ void record_best(Globals& g, int cup, int place) {
 
 // Pays the prize of a place 1 to 3 and unlocks what the prize list gives for it.
 void pay_prize(Race_controller& rc, obj_cup_prizes& cards) {
-    Globals& g = rc.g();
+    RaceScope& g = rc.g();
     const int place = rc.cup_finish;
     const int prize = std::max(0, price_entry(g.Price_list[PRICE_MONEY], place - 1, 0));
     g.Money += prize;
@@ -232,7 +232,7 @@ std::string_view class_card_name(int level) {
     return CARD_CLASS_OTHER;
 }
 
-int cup_prize_place(const Globals& g) {
+int cup_prize_place(const RaceScope& g) {
     const auto& standing = g.Cup_info[CUPINFO_STANDINGS];
     const auto& points = g.Cup_info[CUPINFO_POINTS];
     const auto known = [](int s) { return s >= 0 && s < MAX_RACERS; };
@@ -245,7 +245,7 @@ int cup_prize_place(const Globals& g) {
 }
 
 void scr_cup_end(Race_controller& rc) {
-    Globals& g = rc.g();
+    RaceScope& g = rc.g();
     // The cars stay until the room ends, silent.
     if (g.sound_on == 1)
         for (obj_car& car : rc.world().each<obj_car>()) car_sound_release(car);
@@ -289,7 +289,7 @@ void cup_result_step(Race_controller& rc) {
 
 void cup_result_touches(Race_controller& rc) {
     if (rc.stage != RACE_STAGE_CUP_RESULT_DONE) return;
-    Globals& g = rc.g();
+    RaceScope& g = rc.g();
     const Input& in = rc.rt().input();
     // The drag: the list follows the finger's vertical movement, in world units.
     if (in.touch_held(0)) {

@@ -11,7 +11,7 @@
 namespace sr {
 
 class Race_controller;
-struct Globals;
+struct RaceScope;
 
 inline constexpr double CARD_SLIDE_STEP = 50;  // card offset toward its place, per step
 inline constexpr double CARD_PITCH = 70;       // slots stand 70 px apart
@@ -43,7 +43,7 @@ std::string_view class_card_name(int level);
 
 // The player's prize place: its standing (from 1), or the best standing of a racer level with
 // it on points.
-int cup_prize_place(const Globals& g);
+int cup_prize_place(const RaceScope& g);
 
 // The cup end (one step after the standings of the last race faded out).
 void scr_cup_end(Race_controller& rc);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "game/game.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 
@@ -37,8 +37,8 @@ GridSpots scr_grid_spots(const TrackGlobals& track) {
     return spots;
 }
 
-void scr_blanda_ai(Game& game) {
-    Globals& g = game.g;
+void scr_blanda_ai(RaceGame& game) {
+    RaceScope& g = game.g;
     Random& rnd = game.random();
     std::array<int, MAX_RACERS> model{};
     model[0] = g.Car[0].car;
@@ -74,8 +74,8 @@ void scr_blanda_ai(Game& game) {
     }
 }
 
-void scr_reverse_grid(Game& game) {
-    Globals& g = game.g;
+void scr_reverse_grid(RaceGame& game) {
+    RaceScope& g = game.g;
     const int racers = std::clamp(g.antal_racers, 0, MAX_RACERS);
     for (int n = 0; n < racers; ++n) {
         for (int e = 0; e < MAX_RACERS; ++e) {

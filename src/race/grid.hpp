@@ -9,7 +9,7 @@
 
 namespace sr {
 
-class Game;
+class RaceGame;
 struct TrackGlobals;
 
 inline constexpr int GRID_SPOTS = 16;
@@ -34,10 +34,10 @@ GridSpots scr_grid_spots(const TrackGlobals& track);
 // A single race's field: rows 1 to 7 get seven different models, none the player's (row 0's,
 // set by the caller), their drivers' names and grid positions 2 to 8; row 0 is the player on
 // grid position 1; the cup record starts from nothing with each racer last placed at its own row.
-void scr_blanda_ai(Game& game);
+void scr_blanda_ai(RaceGame& game);
 
 // Grid positions of rows 0 to antal_racers - 1 in reverse of the last race's places: the last
 // finisher starts first, the winner last. A row whose racer has no place in range keeps its grid.
-void scr_reverse_grid(Game& game);
+void scr_reverse_grid(RaceGame& game);
 
 }  // namespace sr

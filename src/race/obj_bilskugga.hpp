@@ -4,12 +4,12 @@
 // by the car's skugg_height on both axes, just behind the car. The car moves it every step and
 // gives it its own free motion, so it flies along with a crashed car; the message box holds that
 // motion as it holds the car's.
-#include "engine/instance.hpp"
 #include "game/message_held.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 
-class obj_bilskugga : public Kind<obj_bilskugga>, public MessageHeld {
+class obj_bilskugga : public Kind<obj_bilskugga, RaceInstance>, public MessageHeld {
   public:
     static constexpr std::string_view kName = "obj_bilskugga";
 

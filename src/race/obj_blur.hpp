@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 #include "race/blur_image.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 
@@ -19,7 +19,7 @@ inline constexpr std::string_view SHD_GAUSSIAN_VERTICAL = "shd_gaussian_vertical
 // Deepest of all, so that in screen space it comes before everything else of the layer.
 inline constexpr double BLUR_DEPTH = 100000;
 
-class obj_blur : public Kind<obj_blur> {
+class obj_blur : public Kind<obj_blur, RaceInstance> {
   public:
     static constexpr std::string_view kName = "obj_blur";
 

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "race/car_ai.hpp"
 #include "race/car_collision.hpp"
 #include "race/car_input.hpp"
@@ -12,6 +11,7 @@
 #include "race/car_motion.hpp"
 #include "race/car_speed.hpp"
 #include "race/car_state_message.hpp"
+#include "race/race_game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/passage.hpp"
 
@@ -68,7 +68,7 @@ void obj_car::on_timer(int n) {
 }
 
 void obj_car::on_step() {
-    const Globals& gl = g();
+    const RaceScope& gl = g();
     const bool free = not_frozen();
     // 1. A remote car accelerates whenever its owner's throttle is open.
     if (is_remote()) gasar = gas > 0 ? 1 : 0;

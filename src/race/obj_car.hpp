@@ -44,19 +44,19 @@
 #include <string_view>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 #include "game/message_held.hpp"
 #include "race/car_ai.hpp"
 #include "race/car_crash.hpp"
 #include "race/car_visuals.hpp"
 #include "race/race_constants.hpp"
+#include "race/race_instance.hpp"
 #include "track/lookahead.hpp"
 
 namespace sr {
 
 class obj_bitar;
 
-class obj_car : public Kind<obj_car>,
+class obj_car : public Kind<obj_car, RaceInstance>,
                 public CarTrackPlace,
                 public LookAheadResults,
                 public CarCrash,

@@ -3,7 +3,7 @@
 // editor. It stays where it was made, turned to the car's heading, and pulses four times (eleven
 // steps up, eleven down) before it removes itself, about as long as the start lights take.
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 
@@ -11,7 +11,7 @@ inline constexpr double CARBLINK_FADE = 0.1;          // alfa change per step
 inline constexpr int CARBLINK_HALF_PULSES = 8;        // removed once `step` passes 7
 inline constexpr double CARBLINK_ALPHA_OFFSET = 0.2;  // drawn at alfa - 0.2
 
-class obj_carblink : public Kind<obj_carblink> {
+class obj_carblink : public Kind<obj_carblink, RaceInstance> {
   public:
     static constexpr std::string_view kName = "obj_carblink";
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 
-class obj_cup_prizes : public Kind<obj_cup_prizes> {
+class obj_cup_prizes : public Kind<obj_cup_prizes, RaceInstance> {
   public:
     static constexpr std::string_view kName = "obj_cup_prizes";
 

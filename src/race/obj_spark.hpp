@@ -4,7 +4,7 @@
 // system behind the car when it is made and 5 more one step later. Made by a car accelerating
 // hard and by the spark kick of a crash.
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 
@@ -14,7 +14,7 @@ inline constexpr int SPARK_SPARKLES = 5;  // sparkles at creation and again one 
 inline constexpr int SPARK_FRAMES = 8;
 inline constexpr double SPARK_ALPHA = 0.6;
 
-class obj_spark : public Kind<obj_spark> {
+class obj_spark : public Kind<obj_spark, RaceInstance> {
   public:
     static constexpr std::string_view kName = "obj_spark";
 

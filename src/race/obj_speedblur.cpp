@@ -8,8 +8,8 @@
 
 #include "engine/draw.hpp"
 #include "engine/runtime.hpp"
-#include "game/game.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 
@@ -55,7 +55,7 @@ void obj_speedblur::on_draw() {
 void obj_speedblur::pass() {
     Renderer& r = rt().renderer();
     const View& v = rt().view();
-    const Globals& gl = g();
+    const RaceScope& gl = g();
     const double mid = SPEEDBLUR_SIZE / 2;
     r.set_blend(BlendMode::Normal);
 

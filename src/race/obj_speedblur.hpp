@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 #include "race/blur_image.hpp"
 #include "race/car_visuals_constants.hpp"
+#include "race/race_instance.hpp"
 
 namespace sr {
 
@@ -27,7 +27,7 @@ inline constexpr double SPEEDBLUR_PLAYER_GAIN = 2;
 
 class obj_car;
 
-class obj_speedblur : public Kind<obj_speedblur> {
+class obj_speedblur : public Kind<obj_speedblur, RaceInstance> {
   public:
     static constexpr std::string_view kName = "obj_speedblur";
 

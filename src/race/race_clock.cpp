@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/game.hpp"
 #include "race/Race_controller.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 

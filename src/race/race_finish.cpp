@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "race/Race_controller.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 #include "track/track_constants.hpp"
 
 namespace sr {
@@ -42,7 +42,7 @@ int lowest_free_place(const Race_controller& rc) {
 
 // A racer takes place p: the race's table and the racer's cup entry (its last finish).
 void give_place(Race_controller& rc, int racer, bool player, int p) {
-    Globals& g = rc.g();
+    RaceScope& g = rc.g();
     rc.finish_pos[at(p)] = racer;
     if (player) g.P1_Finish_pos = p + 1;
     for (int e = 0; e < MAX_RACERS; ++e)

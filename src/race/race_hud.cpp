@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "game/game.hpp"
 #include "race/Race_controller.hpp"
 #include "race/control_hints.hpp"
 #include "race/obj_car.hpp"
 #include "race/race_clock.hpp"
+#include "race/race_game.hpp"
 #include "race/race_minimap.hpp"
 #include "race/start_lights.hpp"
 

@@ -1,8 +1,8 @@
 #include "race/race_minimap.hpp"
 
-#include "game/game.hpp"
 #include "race/Race_controller.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 
 namespace sr {
 

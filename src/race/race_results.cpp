@@ -5,7 +5,6 @@
 
 #include "engine/real.hpp"
 #include "game/cup_catalogue.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/obj_message.hpp"
 #include "game/rooms.hpp"
@@ -14,6 +13,7 @@
 #include "race/cup_result.hpp"
 #include "race/obj_blur.hpp"
 #include "race/obj_car.hpp"
+#include "race/race_game.hpp"
 #include "race/race_rewards.hpp"
 
 namespace sr {
@@ -48,7 +48,7 @@ bool quit_answered_yes(const GameGlobals& g) {
 }
 
 void quit_race(Race_controller& rc) {
-    Globals& g = rc.g();
+    RaceScope& g = rc.g();
     release_race_partsystem(rc);
     if (g.Networkplay == 1) g.create_Bserver = CREATE_BSERVER_QUIT;
     for (std::string_view kind : {SERVER_KIND, CLIENT_KIND})
@@ -93,7 +93,7 @@ void show_results(Race_controller& rc) {
 // The race money, once, and only for a known place: a race money of 0 means not yet paid (a
 // known place always earns some).
 void pay_race_money(Race_controller& rc) {
-    Globals& g = rc.g();
+    RaceScope& g = rc.g();
     if (real_gt(rc.race_money, 0)) return;
     const int money = race_money_for(rc.this_difficulty, g.antal_racers, g.P1_Finish_pos);
     if (money <= 0) return;
@@ -108,7 +108,7 @@ bool cup_end_due(const Race_controller& rc) {
 }
 
 void results_taps(Race_controller& rc) {
-    Globals& g = rc.g();
+    RaceScope& g = rc.g();
     const Input& in = rc.rt().input();
     if (rc.stage == RACE_STAGE_RESULTS && screen_pressed(in, RESULTS_NEXT)) {
         // Without its place the player's money cannot be worked out yet: the results stay.
@@ -129,7 +129,7 @@ void results_taps(Race_controller& rc) {
 }
 
 void stage_step(Race_controller& rc) {
-    Globals& g = rc.g();
+    RaceScope& g = rc.g();
     switch (rc.stage) {
         case RACE_STAGE_RACING:
             if (g.P1_Finished != 1) break;
@@ -182,7 +182,7 @@ void money_counter_step(Race_controller& rc) {
 
 }  // namespace
 
-bool player_place_known(const Globals& g) {
+bool player_place_known(const RaceScope& g) {
     return g.P1_Finish_pos >= 1 && g.P1_Finish_pos <= std::min(g.antal_racers, MAX_RACERS);
 }
 
@@ -193,14 +193,14 @@ bool screen_pressed(const Input& input, const ScreenRect& r) {
 }
 
 void release_race_partsystem(Race_controller& rc) {
-    Globals& g = rc.g();
+    RaceScope& g = rc.g();
     if (g.partsystem == NO_PARTSYSTEM) return;
     rc.rt().particles().system_free(g.partsystem);
     g.partsystem = NO_PARTSYSTEM;
 }
 
 void race_results_step(Race_controller& rc) {
-    Globals& g = rc.g();
+    RaceScope& g = rc.g();
     if (quit_answered_yes(g)) {
         quit_race(rc);
         return;
@@ -230,7 +230,7 @@ void race_results_key(Race_controller& rc, KeyPress& k) {
 }
 
 void race_results_room_end(Race_controller& rc) {
-    Globals& g = rc.g();
+    RaceScope& g = rc.g();
     remove_cars(rc);
     if (g.cup_nr != CUPNR_NONE || rc.cup_end == 1) {
         if (another_cup_race(g)) {

@@ -18,7 +18,7 @@ namespace sr {
 
 class Race_controller;
 struct KeyPress;
-struct Globals;
+struct RaceScope;
 
 inline constexpr double RESULT_FADE_STEP = 0.05;  // fades of the result screens, per step
 inline constexpr int RESULTS_WAIT_STEPS = 20;     // from the faded display to the results
@@ -55,7 +55,7 @@ void race_results_key(Race_controller& rc, KeyPress& k);
 void race_results_room_end(Race_controller& rc);
 
 // Whether the player's place is known: a place of the field, from 1.
-bool player_place_known(const Globals& g);
+bool player_place_known(const RaceScope& g);
 // Whether a touch was pressed in this step inside the rectangle of the 800 x 480 screen.
 bool screen_pressed(const Input& input, const ScreenRect& r);
 // Frees the race's particle system, if it is there, and marks it gone.

@@ -5,7 +5,7 @@
 // are the menu's.
 #include <string_view>
 
-#include "engine/color.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 

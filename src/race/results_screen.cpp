@@ -5,9 +5,9 @@
 #include <string>
 
 #include "game/car_tables.hpp"
-#include "game/game.hpp"
 #include "race/Race_controller.hpp"
 #include "race/cup_result.hpp"
+#include "race/race_game.hpp"
 #include "race/race_results.hpp"
 #include "race/race_rewards.hpp"
 #include "race/results_art.hpp"
@@ -37,7 +37,7 @@ struct RowLook {
 };
 
 // The frame of a racer's car in the class picture: its model's, or the neutral car.
-int racer_frame(const Globals& g, int racer) {
+int racer_frame(const RaceScope& g, int racer) {
     const int model = g.Car[at(racer)].car;
     if (model < 0 || model >= MODELS_PER_CLASS) return CAR_MODEL_NEUTRAL;
     return g.car_table(g.bil_sort)[at(model)].image;
@@ -65,7 +65,7 @@ void draw_title(Draw& d, std::string_view title) {
 
 void draw_decided_row(Race_controller& rc, double y, const RowLook& row) {
     Draw& d = rc.draw();
-    const Globals& g = rc.g();
+    const RaceScope& g = rc.g();
     const int place_frame = row.place <= 3 ? row.place - 1 : PLACE_PLAIN;
     d.sprite(d.sprite_id(SPR_RESULTS_PLACE), place_frame, PLACE_X, y);
     text_at(d, PLACE_X + PLACE_W / 2, y, place_label(row.place), FONT_PLACE, HAlign::Center,
@@ -107,7 +107,7 @@ void draw_money(Race_controller& rc, double y) {
 
 void draw_results(Race_controller& rc, double alpha) {
     Draw& d = rc.draw();
-    const Globals& g = rc.g();
+    const RaceScope& g = rc.g();
     d.alpha = alpha;
     if (rc.Endtime == ENDTIME_IDLE) draw_title(d, RESULTS_TITLE);
     const int racers = std::clamp(g.antal_racers, 0, MAX_RACERS);
@@ -133,7 +133,7 @@ void draw_results(Race_controller& rc, double alpha) {
 
 void draw_standings(Race_controller& rc, double alpha) {
     Draw& d = rc.draw();
-    const Globals& g = rc.g();
+    const RaceScope& g = rc.g();
     d.alpha = alpha;
     draw_title(d, STANDINGS_TITLE);
     const int racers = std::clamp(g.antal_racers, 0, MAX_RACERS);

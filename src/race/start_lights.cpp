@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "race/Race_controller.hpp"
+#include "race/race_game.hpp"
 #include "track/obj_bitar.hpp"
 
 namespace sr {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/passage.hpp"
+#include "track/track_game.hpp"
 
 namespace sr {
 
@@ -41,7 +41,7 @@ WalkEnd point_of(const obj_bitar& piece, const Place& at, int i) {
 
 }  // namespace
 
-WalkEnd walk_track(const Game& game, const CarTrackPlace& place, double d) {
+WalkEnd walk_track(const TrackGame& game, const CarTrackPlace& place, double d) {
     WalkEnd end;  // the last point reached, for a path that ends early
     Place at{place.bana, place.bit, place.spar};
     if (at.bana < 0 || at.bana >= MAX_LANES || at.spar < 0 || at.spar >= SPAR_ROWS) return end;
@@ -96,7 +96,8 @@ WalkEnd walk_track(const Game& game, const CarTrackPlace& place, double d) {
     }
 }
 
-bool scr_xahead(const Game& game, const CarTrackPlace& place, double d, LookAheadResults& out) {
+bool scr_xahead(const TrackGame& game, const CarTrackPlace& place, double d,
+                LookAheadResults& out) {
     const WalkEnd e = walk_track(game, place, d);
     if (!e.found) return false;
     out.x_ahead = e.x;
@@ -107,7 +108,8 @@ bool scr_xahead(const Game& game, const CarTrackPlace& place, double d, LookAhea
     return true;
 }
 
-bool scr_framot(const Game& game, const CarTrackPlace& place, double d, LookAheadResults& out) {
+bool scr_framot(const TrackGame& game, const CarTrackPlace& place, double d,
+                LookAheadResults& out) {
     const WalkEnd e = walk_track(game, place, d);
     if (!e.found) return false;
     out.x_framot = e.x;

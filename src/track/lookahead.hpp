@@ -13,7 +13,7 @@
 
 namespace sr {
 
-class Game;
+class TrackGame;
 
 // A car's place on the track: lane, piece number in the lane, row and distance along the row (the
 // index of the point it stands on, a real number).
@@ -43,12 +43,12 @@ struct WalkEnd {
 };
 
 // The walk itself, d points on from `place`.
-WalkEnd walk_track(const Game& game, const CarTrackPlace& place, double d);
+WalkEnd walk_track(const TrackGame& game, const CarTrackPlace& place, double d);
 
 // The two walks. They write their results only when a point was found (and then say true); with
 // nothing found every result keeps its value.
-bool scr_xahead(const Game& game, const CarTrackPlace& place, double d, LookAheadResults& out);
-bool scr_framot(const Game& game, const CarTrackPlace& place, double d, LookAheadResults& out);
+bool scr_xahead(const TrackGame& game, const CarTrackPlace& place, double d, LookAheadResults& out);
+bool scr_framot(const TrackGame& game, const CarTrackPlace& place, double d, LookAheadResults& out);
 
 // In the scope of a car that is itself a CarTrackPlace and a LookAheadResults (and an Instance).
 template <class Car>

@@ -5,7 +5,7 @@
 
 #include "engine/runtime.hpp"
 #include "engine/world.hpp"
-#include "game/game.hpp"
+#include "track/track_game.hpp"
 #include "track/trackside.hpp"
 
 namespace sr {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 #include "track/piece_geometry.hpp"
 #include "track/track_constants.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 
-class obj_bitar : public Kind<obj_bitar> {
+class obj_bitar : public Kind<obj_bitar, TrackInstance> {
   public:
     static constexpr std::string_view kName = "obj_bitar";
 

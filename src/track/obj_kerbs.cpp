@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/game.hpp"
+#include "track/track_game.hpp"
 
 namespace sr {
 

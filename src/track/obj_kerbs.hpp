@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/instance.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 
@@ -15,14 +15,14 @@ using TurnKerbSprites = std::array<std::string_view, 4>;
 
 // A straight kerb: picture `spr_` + its name without `obj_`, frame `kerb_colour`.
 template <class Self>
-class StraightKerb : public Kind<Self> {
+class StraightKerb : public Kind<Self, TrackInstance> {
   public:
     void on_create() override;
 };
 
 // A turn kerb: the picture of `kerb_colour` from its kind's four.
 template <class Self>
-class TurnKerb : public Kind<Self> {
+class TurnKerb : public Kind<Self, TrackInstance> {
   public:
     void on_create() override;
 };

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "track/headings.hpp"
 #include "track/obj_skugga.hpp"
 #include "track/scenery_table.hpp"
+#include "track/track_game.hpp"
 
 namespace sr {
 namespace {
@@ -24,13 +24,15 @@ struct EditorScenery {
 
 // The editor's scenery options are globals of the editor; `natur` is a field of the controller,
 // read by its name.
-void read_options(const Globals& g, EditorScenery& e) {
+void read_options(const TrackScope& g, EditorScenery& e) {
     e.rotate = g.rotate;
     e.build_grid = g.build_grid != 0;
 }
-int next_serial(Globals& g) { return ++g.natur_nr; }
+int next_serial(TrackScope& g) {
+    return ++g.natur_nr;
+}
 
-EditorScenery editor_scenery(const Instance& self) {
+EditorScenery editor_scenery(const TrackInstance& self) {
     EditorScenery e;
     Instance* tm = self.world().first_named("Track_maker");
     if (!tm) return e;

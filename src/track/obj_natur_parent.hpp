@@ -6,13 +6,13 @@
 // casts its shadow at the high graphics level or, in a race at the medium and low levels, turns
 // into background tiles (recording where the solid ones stand) and goes.
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 
 struct SceneryInfo;
 
-class obj_natur_parent : public Kind<obj_natur_parent> {
+class obj_natur_parent : public Kind<obj_natur_parent, TrackInstance> {
   public:
     static constexpr std::string_view kName = "obj_natur_parent";
 
@@ -34,7 +34,6 @@ class obj_natur_parent : public Kind<obj_natur_parent> {
     SR_FIELDS(nr, height, krockbar, skugga)
 
   private:
-    void place_in_editor();
     void make_shadow();
     void turn_into_tiles();
     const SceneryInfo* info_ = nullptr;

@@ -5,13 +5,13 @@
 // reaches outside the build area. The piece then reads the verdict (its second timer, which runs
 // after every first timer of the step) and destroys the probe.
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 
 class obj_bitar;
 
-class obj_par : public Kind<obj_par> {
+class obj_par : public Kind<obj_par, TrackInstance> {
   public:
     static constexpr std::string_view kName = "obj_par";
 

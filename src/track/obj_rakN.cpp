@@ -1,6 +1,6 @@
 #include "track/obj_rakN.hpp"
 
-#include "game/game.hpp"
+#include "track/track_game.hpp"
 
 namespace sr {
 

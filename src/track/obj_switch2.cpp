@@ -1,6 +1,6 @@
 #include "track/obj_switch2.hpp"
 
-#include "game/game.hpp"
+#include "track/track_game.hpp"
 
 namespace sr {
 

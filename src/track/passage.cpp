@@ -2,20 +2,20 @@
 
 #include <limits>
 
-#include "game/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/partner.hpp"
 #include "track/track_constants.hpp"
+#include "track/track_game.hpp"
 
 namespace sr {
 
-int lane_piece_count(const Game& game, int lane) {
+int lane_piece_count(const TrackGame& game, int lane) {
     if (lane < 0 || lane >= MAX_LANES) return 0;
     const int n = game.g.lane_bitar[static_cast<std::size_t>(lane)];
     return n > 0 ? n : 0;
 }
 
-const obj_bitar* lane_piece(const Game& game, int lane, int k) {
+const obj_bitar* lane_piece(const TrackGame& game, int lane, int k) {
     if (k < 0 || k >= lane_piece_count(game, lane)) return nullptr;
     const Handle h = game.g.bi_at(lane, k);
     if (h == NO_HANDLE) return nullptr;
@@ -37,14 +37,14 @@ int next_number(int k) {
 }
 
 // Leaving a junction: the partner's number, or the junction's own number when it has none.
-int partner_number(const Game& game, const obj_bitar& junction, JunctionSide side, int bit) {
+int partner_number(const TrackGame& game, const obj_bitar& junction, JunctionSide side, int bit) {
     const obj_bitar* partner = find_partner(game.world(), junction, side);
     return partner ? partner->nbr : bit;
 }
 
 }  // namespace
 
-Passage scr_passage(const Game& game, const obj_bitar* piece, int spar, int bana, int bit) {
+Passage scr_passage(const TrackGame& game, const obj_bitar* piece, int spar, int bana, int bit) {
     const int kind = piece ? piece->index : PIECE_NONE;
     if (piece && is_junction(kind) && spar == SPAR_OUT_LEFT)
         return {SPAR_TO_RIGHT, bana - 1, partner_number(game, *piece, JunctionSide::Left, bit)};
@@ -55,19 +55,19 @@ Passage scr_passage(const Game& game, const obj_bitar* piece, int spar, int bana
     return {spar, bana, next_number(bit)};
 }
 
-Passage scr_passage(const Game& game, int spar, int bana, int bit) {
+Passage scr_passage(const TrackGame& game, int spar, int bana, int bit) {
     return scr_passage(game, lane_piece(game, bana, bit), spar, bana, bit);
 }
 
-int scr_sparvaxel(const Game& game, int spar, int bana, int bit) {
+int scr_sparvaxel(const TrackGame& game, int spar, int bana, int bit) {
     return scr_passage(game, spar, bana, bit).spar;
 }
 
-int scr_sparvaxel2(const Game& game, int spar, int bana, int bit) {
+int scr_sparvaxel2(const TrackGame& game, int spar, int bana, int bit) {
     return scr_passage(game, spar, bana, bit).bana;
 }
 
-int scr_sparvaxel3(const Game& game, int spar, int bana, int bit) {
+int scr_sparvaxel3(const TrackGame& game, int spar, int bana, int bit) {
     return scr_passage(game, spar, bana, bit).bit;
 }
 

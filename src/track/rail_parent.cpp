@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/game.hpp"
+#include "track/track_game.hpp"
 
 namespace sr {
 namespace {
@@ -25,7 +25,7 @@ Color rail_tint(int rail_colour) {
     return kRailColours[static_cast<std::size_t>(rail_colour)];
 }
 
-PartSystemId rail_debris_system(const Instance& rail) {
+PartSystemId rail_debris_system(const TrackInstance& rail) {
     return rail.g().partsystem;
 }
 

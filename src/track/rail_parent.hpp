@@ -4,10 +4,10 @@
 // tinted by the track's rail colour. A crashing car knocks it away (the car sets `paj`, the hit
 // point and the rail's speed and direction); the rail then sheds debris once, glides to a stop and
 // snaps back home 60 steps after its first knocked step.
-#include "engine/color.hpp"
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
 #include "engine/particles.hpp"
+#include "platform/color.hpp"
+#include "track/track_instance.hpp"
 
 namespace sr {
 
@@ -18,7 +18,7 @@ inline constexpr int RAIL_DEBRIS_COUNT = 8;
 // else is taken as white).
 Color rail_tint(int rail_colour);
 
-class rail_parent : public Kind<rail_parent> {
+class rail_parent : public Kind<rail_parent, TrackInstance> {
   public:
     static constexpr std::string_view kName = "rail_parent";
 
@@ -45,6 +45,6 @@ class rail_parent : public Kind<rail_parent> {
 };
 
 // The particle system the race's debris goes into (the race's `partsystem`; none outside a race).
-PartSystemId rail_debris_system(const Instance& rail);
+PartSystemId rail_debris_system(const TrackInstance& rail);
 
 }  // namespace sr

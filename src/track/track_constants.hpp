@@ -14,6 +14,9 @@ inline constexpr double TRACK_UNIT = 64;  // one unit of straight, the editor's 
 inline constexpr double TRACK_UNIT_PX = TRACK_UNIT;
 // One TRACK_UNIT along a diagonal covers this much on each axis.
 inline constexpr double DIAGONAL_UNIT = 45.25483399593904;
+// The play room, where the pieces are laid (the room itself is made by the game's room table).
+inline constexpr double PLAY_ROOM_WIDTH = 78 * TRACK_UNIT;   // 4992
+inline constexpr double PLAY_ROOM_HEIGHT = 47 * TRACK_UNIT;  // 3008
 
 // Start spots: a grid piece holds this many, at these points of its rows (the first on the line).
 inline constexpr int GRID_SPOTS_PER_PIECE = 4;

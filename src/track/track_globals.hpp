@@ -32,6 +32,19 @@ struct TrackGlobals {
     std::vector<double> OBJ_POSX{0}, OBJ_POSY{0};
     int OBJ_NR = 0;
 
+    // ---- the track being built (by the editor, or by the track file reader) ----
+    int lane = 0;                   // the lane being built
+    double this_x = 0, this_y = 0;  // its open end
+    double dir = 0;                 // the heading there
+    int kerbs = 0;                  // kerb option for the next piece (KERBS_*)
+    int rail = 0;                   // guard-rail option for the next turn
+    double xrest = 0, yrest = 0;    // filler lengths that bring the open end back onto the grid
+    // Scenery tools: the serial number of the newest object, the rotation for new objects (0 to
+    // 315 in steps of 45) and snapping to the grid.
+    int natur_nr = 0;
+    int rotate = 0;
+    int build_grid = 1;
+
     Handle bi_at(int lane, int k) const {
         if (lane < 0 || lane >= MAX_LANES || k < 0) return 0;
         const auto& row = bi[static_cast<std::size_t>(lane)];
@@ -45,7 +58,9 @@ struct TrackGlobals {
     void dump(nlohmann::json& out) const;
 
     SR_FIELDS(bi, lane_bitar, nr_of_lanes, next_piece, next_piece_target, Loading, ground,
-              kerb_colour, rail_colour, OBJ_POSX, OBJ_POSY, OBJ_NR)
+              kerb_colour, rail_colour, OBJ_POSX, OBJ_POSY, OBJ_NR,
+              // the track being built
+              lane, this_x, this_y, dir, kerbs, rail, xrest, yrest, natur_nr, rotate, build_grid)
 };
 
 }  // namespace sr

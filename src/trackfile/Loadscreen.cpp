@@ -4,13 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/real.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/rooms.hpp"
 #include "trackfile/load_net_target.hpp"
 #include "trackfile/track_checks.hpp"
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_pictures.hpp"
+#include "trackfile/trackfile_game.hpp"
 
 namespace sr {
 
@@ -48,7 +48,7 @@ void Loadscreen::on_create() {
     fade2 = FADE2_REST;
     l_img = 0;
     // The collidable scenery of the last race goes; the scenery of this track fills it again.
-    Globals& g = this->g();
+    TrackfileScope& g = this->g();
     g.OBJ_POSX.assign(1, 0);
     g.OBJ_POSY.assign(1, 0);
     g.OBJ_NR = 0;
@@ -64,7 +64,7 @@ void Loadscreen::on_room_start() {
         world().destroy(*this);
         return;
     }
-    Globals& g = this->g();
+    TrackfileScope& g = this->g();
     g.nr_of_lanes = 1;
     g.rail_colour = 0;
     g.kerb_colour = 0;
@@ -104,7 +104,7 @@ void Loadscreen::on_step() {
     if (slutfadeat == 0 && real_le(fade, 0)) read_track();
 
     // The network start: once the count-down is over, the fade-out into the race begins.
-    Globals& g = this->g();
+    TrackfileScope& g = this->g();
     if (g.Networkplay == 1 && Load_stage == LOAD_STAGE_STARTING) {
         --g.start_steps;
         if (g.start_steps <= 0 && real_eq(fade2, FADE2_REST)) fade2 -= FADE2_START;
@@ -112,8 +112,8 @@ void Loadscreen::on_step() {
 }
 
 void Loadscreen::read_track() {
-    Game& game = this->game();
-    Globals& g = game.g;
+    TrackfileGame& game = this->game();
+    TrackfileScope& g = game.g;
     slutfadeat = 1;
     if (race == 0) {
         centre_view(*this);
@@ -138,7 +138,7 @@ void Loadscreen::read_track() {
 }
 
 void Loadscreen::refuse() {
-    Globals& g = this->g();
+    TrackfileScope& g = this->g();
     rt().log().line("Loadscreen: cannot load " + g.activepath + vald);
     if (race == 0) {
         g.Editor = 0;
@@ -166,7 +166,7 @@ void Loadscreen::on_timer(int n) {
 }
 
 void Loadscreen::network_loaded() {
-    Globals& g = this->g();
+    TrackfileScope& g = this->g();
     if (g.MyarrayPos < 0 || g.MyarrayPos >= MAX_RACERS) return;
     for (int i = 0; i < MAX_RACERS; ++i)
         if (i != g.MyarrayPos) g.Car[static_cast<std::size_t>(i)].ai = 1;

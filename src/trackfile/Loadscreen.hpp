@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "engine/field_list.hpp"
-#include "engine/instance.hpp"
+#include "trackfile/trackfile_instance.hpp"
 
 namespace sr {
 
@@ -45,7 +45,7 @@ inline constexpr double START_BAR_RIGHT = 646, START_BAR_BOTTOM = 450;
 // What the player is told when the chosen track cannot be loaded.
 inline constexpr std::string_view LOAD_REFUSED_TEXT = "This track could not be loaded";
 
-class Loadscreen : public Kind<Loadscreen> {
+class Loadscreen : public Kind<Loadscreen, TrackfileInstance> {
   public:
     static constexpr std::string_view kName = "Loadscreen";
 

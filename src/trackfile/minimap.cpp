@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "game/game.hpp"
 #include "track/obj_bitar.hpp"
+#include "trackfile/trackfile_game.hpp"
 
 namespace sr {
 
@@ -52,7 +52,8 @@ int minimap_side(double room_side) {
     return static_cast<int>(std::lround(room_side / MINIMAP_DIVISOR));
 }
 
-void scr_create_minimap(Game& game, double w, double h, double xs, double ys, SpriteHolder& out) {
+void scr_create_minimap(TrackfileGame& game, double w, double h, double xs, double ys,
+                        SpriteHolder& out) {
     out.bind(game.renderer(), game.assets());
     Renderer& r = game.renderer();
     const TargetId target = r.target_create(w, h);

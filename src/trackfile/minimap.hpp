@@ -10,7 +10,7 @@
 
 namespace sr {
 
-class Game;
+class TrackfileGame;
 
 // The minimap is the room divided by this in each direction.
 inline constexpr double MINIMAP_DIVISOR = 20;
@@ -47,7 +47,8 @@ int minimap_side(double room_side);
 // lies), each at (x / room width * w, y / room height * h) with its rotation and its scales times
 // xs and ys, and puts the picture into `out` (origin (0, 0), background removed, edges smoothed).
 // Without a picture to draw into, `out` is left empty.
-void scr_create_minimap(Game& game, double w, double h, double xs, double ys, SpriteHolder& out);
+void scr_create_minimap(TrackfileGame& game, double w, double h, double xs, double ys,
+                        SpriteHolder& out);
 
 // In the scope of the caller (the race controller, the editor): reads its `xs` and `ys`, writes
 // its `minimap_spr`.

@@ -1,8 +1,8 @@
 #include "trackfile/track_checks.hpp"
 
-#include "game/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/passage.hpp"
+#include "trackfile/trackfile_game.hpp"
 
 namespace sr {
 namespace {
@@ -19,7 +19,7 @@ bool serves(const obj_bitar& p, JunctionSide side) {
 
 // Why a car leaving `p` (piece k of `lane`) toward `side` does not arrive on a row beside it; ""
 // when it does.
-std::string arrival_fault(const Game& game, const obj_bitar& p, int lane, int k,
+std::string arrival_fault(const TrackfileGame& game, const obj_bitar& p, int lane, int k,
                           JunctionSide side) {
     const bool left = side == JunctionSide::Left;
     const Passage next = scr_passage(game, &p, left ? SPAR_OUT_LEFT : SPAR_OUT_RIGHT, lane, k);
@@ -39,7 +39,7 @@ std::string arrival_fault(const Game& game, const obj_bitar& p, int lane, int k,
 
 }  // namespace
 
-std::vector<UnpairedJunction> unpaired_junctions(const Game& game) {
+std::vector<UnpairedJunction> unpaired_junctions(const TrackfileGame& game) {
     std::vector<UnpairedJunction> out;
     for (int lane = 0; lane < game.g.nr_of_lanes && lane < MAX_LANES; ++lane) {
         const int count = lane_piece_count(game, lane);
@@ -56,7 +56,7 @@ std::vector<UnpairedJunction> unpaired_junctions(const Game& game) {
     return out;
 }
 
-bool junctions_paired(const Game& game) {
+bool junctions_paired(const TrackfileGame& game) {
     return unpaired_junctions(game).empty();
 }
 

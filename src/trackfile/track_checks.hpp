@@ -7,7 +7,7 @@
 
 namespace sr {
 
-class Game;
+class TrackfileGame;
 
 // A side of a junction from which a car would not arrive where it should.
 struct UnpairedJunction {
@@ -24,10 +24,10 @@ struct UnpairedJunction {
 // facing back, so the car's arrival row exists, and it must lie beside the junction (its origin
 // within PARTNER_TOLERANCE of the partner point), so the arrival row starts where the leaving row
 // ends. Lists the sides that fail, in lane and piece order.
-std::vector<UnpairedJunction> unpaired_junctions(const Game& game);
+std::vector<UnpairedJunction> unpaired_junctions(const TrackfileGame& game);
 
 // True when no junction fails the test above. A track whose file claims it complete but fails it
 // counts as not complete.
-bool junctions_paired(const Game& game);
+bool junctions_paired(const TrackfileGame& game);
 
 }  // namespace sr

@@ -16,7 +16,7 @@
 
 namespace sr {
 
-class Game;
+class TrackfileGame;
 class Storage;
 class World;
 
@@ -105,7 +105,7 @@ void set_track_ground(World& world, int background);
 // lines 8, 9, 11, the piece counts and its cursor (TrackReadTarget), and the ground is the
 // editor look. The pieces build their rows one step later. False when the file cannot be
 // opened or breaks a rule; then nothing has changed.
-bool scr_read_track(Game& game, std::string_view folder, std::string_view name);
+bool scr_read_track(TrackfileGame& game, std::string_view folder, std::string_view name);
 
 // ---- writing ----
 
@@ -130,7 +130,7 @@ struct TrackWriteSource {
 };
 // The header values from the globals (`nr` from `lane_bitar`; `temp_x`, `temp_y` and
 // `course_done` 0).
-TrackWriteSource track_write_source(const Game& game, std::string name);
+TrackWriteSource track_write_source(const TrackfileGame& game, std::string name);
 
 // Writes "tracks\" + src.name + ".map" through a temporary file and a rename, replacing a file
 // of that name: the header, for each lane its piece count and the records of pieces 0 to
@@ -138,12 +138,12 @@ TrackWriteSource track_write_source(const Game& game, std::string name);
 // `natur_nr` (gaps passed over). False, with nothing written, when the name is not a plain name,
 // the lane count is not 1 to MAX_LANES, a lane counts no piece or a listed piece is missing;
 // false also when the file layer cannot write (the previous file then stands).
-bool scr_write_track(Game& game, const TrackWriteSource& src);
+bool scr_write_track(TrackfileGame& game, const TrackWriteSource& src);
 
 // The number of start spots the save dialog stores as header line 12: GRID_SPOTS_PER_PIECE per
 // lane, plus 4 for every lane whose last piece (of `nr` pieces) is an obj_grid2 when lane 0 holds
 // more than 3 pieces, at most MAX_RACERS.
-int track_grid_spots(const Game& game, const std::array<int, MAX_LANES>& nr);
+int track_grid_spots(const TrackfileGame& game, const std::array<int, MAX_LANES>& nr);
 
 // ---- the menus' peek at header lines 11 and 12 ----
 

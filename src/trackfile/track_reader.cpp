@@ -2,12 +2,12 @@
 // and only a file that passes builds anything.
 #include <string>
 
-#include "game/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/obj_natur_parent.hpp"
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_read_target.hpp"
 #include "trackfile/track_reader_parse.hpp"
+#include "trackfile/trackfile_game.hpp"
 
 namespace sr {
 namespace {
@@ -21,7 +21,7 @@ void clear_room_track(World& world) {
     for (obj_natur_parent* s : world.each<obj_natur_parent>().list()) world.destroy(*s);
 }
 
-void set_piece(Globals& g, obj_bitar& p, const TrackPieceRecord& r) {
+void set_piece(TrackfileScope& g, obj_bitar& p, const TrackPieceRecord& r) {
     p.x = r.x;
     p.y = r.y;
     p.image_angle = r.image_angle;
@@ -46,8 +46,8 @@ void set_piece(Globals& g, obj_bitar& p, const TrackPieceRecord& r) {
     }
 }
 
-void build_lanes(Game& game, const TrackFileContent& c, TrackReadTarget* editor) {
-    Globals& g = game.g;
+void build_lanes(TrackfileGame& game, const TrackFileContent& c, TrackReadTarget* editor) {
+    TrackfileScope& g = game.g;
     World& world = game.world();
     for (int n = 0; n < c.nr_of_lanes; ++n) {
         const auto& lane = c.lanes[static_cast<std::size_t>(n)];
@@ -70,7 +70,7 @@ void build_lanes(Game& game, const TrackFileContent& c, TrackReadTarget* editor)
     }
 }
 
-void build_scenery(Game& game, const TrackFileContent& c) {
+void build_scenery(TrackfileGame& game, const TrackFileContent& c) {
     World& world = game.world();
     int serial = 0;
     for (const TrackSceneryRecord& s : c.scenery) {
@@ -92,7 +92,8 @@ void build_scenery(Game& game, const TrackFileContent& c) {
 
 // The open end of the current lane: the newest piece's origin for a straight-type piece (its
 // origin is its exit end), plus the header's offset for a turn.
-void place_editor_cursor(const Game& game, const TrackFileContent& c, TrackReadTarget& editor) {
+void place_editor_cursor(const TrackfileGame& game, const TrackFileContent& c,
+                         TrackReadTarget& editor) {
     const auto& lane = c.lanes[static_cast<std::size_t>(c.lane)];
     const Handle h = game.g.bi_at(c.lane, static_cast<int>(lane.size()) - 1);
     const obj_bitar* p = game.world().get<obj_bitar>(h);
@@ -105,8 +106,8 @@ void place_editor_cursor(const Game& game, const TrackFileContent& c, TrackReadT
     editor.place_cursor(x, y, c.dir);
 }
 
-void build_track(Game& game, const TrackFileContent& c, std::string_view name) {
-    Globals& g = game.g;
+void build_track(TrackfileGame& game, const TrackFileContent& c, std::string_view name) {
+    TrackfileScope& g = game.g;
     World& world = game.world();
     Instance* controller = world.first_named(EDITOR_CONTROLLER);
     auto* editor = dynamic_cast<TrackReadTarget*>(controller);
@@ -137,7 +138,7 @@ void build_track(Game& game, const TrackFileContent& c, std::string_view name) {
 
 }  // namespace
 
-bool scr_read_track(Game& game, std::string_view folder, std::string_view name) {
+bool scr_read_track(TrackfileGame& game, std::string_view folder, std::string_view name) {
     const std::string path = track_file_path(folder, name, TRACK_FILE_ENDING);
     const auto bytes = game.storage().load(path, MAX_TRACK_FILE_BYTES);
     if (!bytes) {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/assets.hpp"
 #include "engine/real.hpp"
 #include "game/game_constants.hpp"
+#include "platform/assets.hpp"
 #include "track/headings.hpp"
 #include "track/scenery_table.hpp"
 #include "trackfile/track_file.hpp"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/obj_natur_parent.hpp"
 #include "trackfile/track_file.hpp"
+#include "trackfile/trackfile_game.hpp"
 
 namespace sr {
 namespace {
@@ -65,7 +65,7 @@ bool piece_record(TrackText& t, const obj_bitar& p) {
     return true;
 }
 
-bool lanes(TrackText& t, const Game& game, const TrackWriteSource& src) {
+bool lanes(TrackText& t, const TrackfileGame& game, const TrackWriteSource& src) {
     for (int n = 0; n < src.nr_of_lanes; ++n) {
         const int count = src.nr[static_cast<std::size_t>(n)];
         if (count < 1) return false;
@@ -81,7 +81,7 @@ bool lanes(TrackText& t, const Game& game, const TrackWriteSource& src) {
 
 // The scenery in the order of its serial numbers 1 to natur_nr; numbers of deleted objects are
 // passed over, and of two objects with one number the older is written.
-void scenery(TrackText& t, const Game& game, const TrackWriteSource& src) {
+void scenery(TrackText& t, const TrackfileGame& game, const TrackWriteSource& src) {
     std::vector<const obj_natur_parent*> objects;
     for (const obj_natur_parent& s : game.world().each<obj_natur_parent>())
         if (s.nr >= 1 && s.nr <= src.natur_nr) objects.push_back(&s);
@@ -107,8 +107,8 @@ void scenery(TrackText& t, const Game& game, const TrackWriteSource& src) {
 
 }  // namespace
 
-TrackWriteSource track_write_source(const Game& game, std::string name) {
-    const Globals& g = game.g;
+TrackWriteSource track_write_source(const TrackfileGame& game, std::string name) {
+    const TrackfileScope& g = game.g;
     TrackWriteSource src;
     src.name = std::move(name);
     src.nr = g.lane_bitar;
@@ -125,7 +125,7 @@ TrackWriteSource track_write_source(const Game& game, std::string name) {
     return src;
 }
 
-bool scr_write_track(Game& game, const TrackWriteSource& src) {
+bool scr_write_track(TrackfileGame& game, const TrackWriteSource& src) {
     if (!is_plain_track_name(src.name)) {
         game.log().line("track not written: \"" + src.name + "\" is not a file name");
         return false;
@@ -146,8 +146,8 @@ bool scr_write_track(Game& game, const TrackWriteSource& src) {
     return true;
 }
 
-int track_grid_spots(const Game& game, const std::array<int, MAX_LANES>& nr) {
-    const Globals& g = game.g;
+int track_grid_spots(const TrackfileGame& game, const std::array<int, MAX_LANES>& nr) {
+    const TrackfileScope& g = game.g;
     const int lanes = std::clamp(g.nr_of_lanes, 0, MAX_LANES);
     int spots = GRID_SPOTS_PER_PIECE * lanes;
     // Whether the extra grid pieces count is decided by lane 0 alone, for every lane.

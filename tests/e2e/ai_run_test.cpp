@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "game/game.hpp"
 #include "game/rooms.hpp"
 #include "race/grid.hpp"
 #include "race/obj_car.hpp"
 #include "support/headless_game.hpp"
+#include "top/game.hpp"
 #include "trackfile/Loadscreen.hpp"
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_names.hpp"

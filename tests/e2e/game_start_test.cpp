@@ -11,7 +11,6 @@
 #include <set>
 #include <sstream>
 
-#include "game/Gamestart.hpp"
 #include "game/obj_message.hpp"
 #include "game/rooms.hpp"
 #include "game/save_files.hpp"
@@ -19,6 +18,7 @@
 #include "support/headless_game.hpp"
 #include "support/scratch_dir.hpp"
 #include "support/test_files.hpp"
+#include "top/Gamestart.hpp"
 
 namespace sr::test {
 namespace {
@@ -154,7 +154,7 @@ TEST_F(Launches, OnlyTheMissingFilesOfTheExampleTrackComeBack) {
 
 // Stands in for the menu controller until the menus exist: it notes what it found when it was
 // made, and polls the input as the menus do.
-class Meny_controller : public Kind<Meny_controller> {
+class Meny_controller : public Kind<Meny_controller, TopInstance> {
   public:
     static constexpr std::string_view kName = "Meny_controller";
     int money_at_creation = -1;

@@ -17,7 +17,7 @@ namespace sr::test {
 namespace {
 
 // Stands in for the car and its shadow: an instance with free motion and a crash state.
-class test_flyer : public Kind<test_flyer>, public MessageHeld {
+class test_flyer : public Kind<test_flyer, TopInstance>, public MessageHeld {
   public:
     static constexpr std::string_view kName = "test_flyer";
     int crash = 0;
@@ -35,7 +35,7 @@ class test_flyer : public Kind<test_flyer>, public MessageHeld {
 
 // Stands in for a controller that waits for the box: it records what its press and key
 // handlers saw, and what its update sees when it polls the input.
-class test_waiter : public Kind<test_waiter> {
+class test_waiter : public Kind<test_waiter, TopInstance> {
   public:
     static constexpr std::string_view kName = "test_waiter";
     int presses_seen_paused = 0, presses_seen_free = 0;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets.hpp"
 #include "engine/fake_platform.hpp"
+#include "platform/assets.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace sr::test {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/color.hpp"
 #include "engine/field_list.hpp"
+#include "platform/color.hpp"
 
 namespace sr::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game.hpp"
 #include "menu/Meny_controller.hpp"
 #include "support/headless_game.hpp"
+#include "top/game.hpp"
 
 namespace sr::test {
 

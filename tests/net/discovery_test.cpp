@@ -11,6 +11,7 @@
 
 #include "net/discovery.hpp"
 #include "net/net_codec.hpp"
+#include "net/net_game.hpp"
 #include "support/headless_game.hpp"
 
 namespace sr::test {
@@ -37,7 +38,7 @@ NetEvent announcement(const std::string& ip, const std::string& name, int seats 
 
 // The lists and the list screen's counters and choice, without sockets.
 struct Lists {
-    NetGlobals g;
+    NetScope g;
     std::vector<int> server_timedout;
     int selected = SERVERLIST_NONE;
     Lists() { g.broadcast_server = LISTENER; }
@@ -251,7 +252,7 @@ TEST(DiscoverySockets, AnAnnouncementGoesToEveryOneOfTheFortyPorts) {
 // ---- two games on loopback ----
 
 // Stands in for the host endpoint: announces the game on its timer, every 60 steps.
-class test_announcer : public Kind<test_announcer> {
+class test_announcer : public Kind<test_announcer, NetInstance> {
   public:
     static constexpr std::string_view kName = "test_announcer";
     int port = 50001;
@@ -265,7 +266,7 @@ class test_announcer : public Kind<test_announcer> {
 };
 
 // Stands in for the LAN game list: takes announcements and runs the expiry each step.
-class test_game_list : public Kind<test_game_list> {
+class test_game_list : public Kind<test_game_list, NetInstance> {
   public:
     static constexpr std::string_view kName = "test_game_list";
     std::vector<int> server_timedout;

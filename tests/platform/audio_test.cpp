@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/assets.hpp"
+#include "platform/assets.hpp"
 #include "platform/headless/headless_audio.hpp"
 #include "platform/sfml/sfml_audio.hpp"
 #include "support/scratch_dir.hpp"

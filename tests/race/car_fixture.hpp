@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game.hpp"
 #include "game/rooms.hpp"
 #include "race/obj_car.hpp"
 #include "support/headless_game.hpp"
+#include "top/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "track/track_constants.hpp"
 

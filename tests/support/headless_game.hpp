@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/headless_session.hpp"
-#include "engine/assets.hpp"
 #include "game/rooms.hpp"
+#include "platform/assets.hpp"
 #include "support/scratch_dir.hpp"
 
 namespace sr::test {

@@ -1,5 +1,5 @@
 #pragma once
-// Scratch folders for the tests and the benchmarks: each one new and empty, so that no run sees
+// Scratch folders for the tests, the benchmarks and the fuzz targets: each one new and empty, so that no run sees
 // what another run (or another test at the same time) left behind. Standard library and POSIX
 // only, so that programs without GoogleTest can include it too.
 //

@@ -98,7 +98,7 @@ TEST_F(LaneWalk, WritesItsOwnPositionFieldsAndTheSharedPlace) {
 }
 
 // A car carries its place and the walk's results itself and walks in its own scope.
-class test_car : public Kind<test_car>, public CarTrackPlace, public LookAheadResults {
+class test_car : public Kind<test_car, TopInstance>, public CarTrackPlace, public LookAheadResults {
   public:
     static constexpr std::string_view kName = "test_car";
 };

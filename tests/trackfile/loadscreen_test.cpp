@@ -52,7 +52,7 @@ class EditorStandIn2 : public Kind<EditorStandIn2>, public TrackReadTarget {
 };
 
 // The LAN endpoints, noting what the loading screen asks of them.
-class ServerStandIn : public Kind<ServerStandIn>, public LoadNetTarget {
+class ServerStandIn : public Kind<ServerStandIn, TopInstance>, public LoadNetTarget {
   public:
     static constexpr std::string_view kName = "obj_server";
     int checks = 0;

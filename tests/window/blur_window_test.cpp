@@ -13,9 +13,8 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/assets.hpp"
-#include "game/game.hpp"
 #include "game/rooms.hpp"
+#include "platform/assets.hpp"
 #include "platform/headless/headless_input.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
@@ -24,6 +23,7 @@
 #include "race/obj_blur.hpp"
 #include "race/obj_car.hpp"
 #include "race/obj_speedblur.hpp"
+#include "top/game.hpp"
 #include "trackfile/track_file.hpp"
 #include "window/window_game.hpp"
 #include "window/window_support.hpp"

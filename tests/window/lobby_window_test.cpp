@@ -5,8 +5,8 @@
 // filled in as the messages would fill them.
 #include <gtest/gtest.h>
 
-#include "game/game.hpp"
 #include "menu/Meny_controller.hpp"
+#include "top/game.hpp"
 #include "window/menu_shots.hpp"
 
 namespace sr {
@@ -37,8 +37,10 @@ TEST_F(LanWindowTest, GameListWithTwoGamesAndALobbyOfFourSeats) {
     const struct {
         const char* name;
         int car, type, ready, have;
-    } seats[] = {{"Hosta", 2, SEAT_HOST, 1, 1}, {"Anna", 3, SEAT_ME, 1, 1},
-                 {"Leo", 11, SEAT_AI, 0, 1},    {"Bruno", 6, SEAT_CLIENT, 0, 0}};
+    } seats[] = {{"Hosta", 2, SEAT_HOST, 1, 1},
+                 {"Anna", 3, SEAT_ME, 1, 1},
+                 {"Leo", 11, SEAT_AI, 0, 1},
+                 {"Bruno", 6, SEAT_CLIENT, 0, 0}};
     for (int i = 0; i < MAX_RACERS; ++i) {
         CarRow& r = g.Car[static_cast<std::size_t>(i)];
         if (i < 4) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "game/game.hpp"
 #include "menu/Meny_controller.hpp"
 #include "platform/image.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
+#include "top/game.hpp"
 #include "window/window_game.hpp"
 #include "window/window_support.hpp"
 

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "engine/assets.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "game/obj_key.hpp"
 #include "game/obj_keyboard.hpp"
@@ -14,9 +12,11 @@
 #include "menu/menu_layout.hpp"
 #include "menu/menu_options.hpp"
 #include "menu/name_entry.hpp"
+#include "platform/assets.hpp"
 #include "platform/headless/headless_input.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
+#include "top/game.hpp"
 #include "window/menu_shots.hpp"
 #include "window/window_game.hpp"
 #include "window/window_support.hpp"

@@ -7,12 +7,12 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/assets.hpp"
-#include "game/game.hpp"
+#include "platform/assets.hpp"
 #include "platform/image_ops.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
 #include "platform/sfml/sfml_system.hpp"
+#include "top/game.hpp"
 #include "window/window_game.hpp"
 #include "window/window_support.hpp"
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <utility>
 
-#include "engine/assets.hpp"
-#include "game/game.hpp"
 #include "game/rooms.hpp"
+#include "platform/assets.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
 #include "race/Race_controller.hpp"
 #include "race/grid.hpp"
 #include "race/obj_car.hpp"
 #include "race/race_hud.hpp"
+#include "top/game.hpp"
 #include "trackfile/track_file.hpp"
 #include "window/window_game.hpp"
 #include "window/window_support.hpp"

@@ -8,10 +8,9 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/assets.hpp"
 #include "game/cup_catalogue.hpp"
-#include "game/game.hpp"
 #include "game/rooms.hpp"
+#include "platform/assets.hpp"
 #include "platform/headless/headless_input.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
@@ -21,6 +20,7 @@
 #include "race/obj_blur.hpp"
 #include "race/obj_car.hpp"
 #include "race/race_rewards.hpp"
+#include "top/game.hpp"
 #include "trackfile/track_file.hpp"
 #include "window/window_game.hpp"
 #include "window/window_support.hpp"

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "engine/assets.hpp"
-#include "game/game.hpp"
 #include "game/message_box.hpp"
 #include "menu/Meny_controller.hpp"
+#include "platform/assets.hpp"
 #include "platform/headless/headless_input.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
+#include "top/game.hpp"
 #include "window/menu_shots.hpp"
 #include "window/window_game.hpp"
 #include "window/window_support.hpp"

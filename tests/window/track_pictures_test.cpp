@@ -9,12 +9,12 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/assets.hpp"
-#include "game/game.hpp"
 #include "game/rooms.hpp"
+#include "platform/assets.hpp"
 #include "platform/image_ops.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
+#include "top/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "trackfile/Loadscreen.hpp"
 #include "trackfile/minimap.hpp"
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 // Shows the selected track's pictures as the track lists do: the preview stretched to 316 x 210
 // and the minimap stretched over it.
-class PicturePanel : public Kind<PicturePanel> {
+class PicturePanel : public Kind<PicturePanel, TopInstance> {
   public:
     static constexpr std::string_view kName = "test_picture_panel";
     static constexpr double X = 60, Y = 60, W = 316, H = 210;

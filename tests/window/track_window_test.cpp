@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "editor/placement.hpp"
-#include "engine/assets.hpp"
 #include "engine/real.hpp"
 #include "engine/world.hpp"
-#include "game/game.hpp"
 #include "game/game_constants.hpp"
 #include "game/rooms.hpp"
+#include "platform/assets.hpp"
 #include "platform/sfml/sfml_platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
+#include "top/game.hpp"
 #include "track/obj_bitar.hpp"
 #include "window/window_game.hpp"
 #include "window/window_support.hpp"

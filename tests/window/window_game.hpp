@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets.hpp"
-#include "game/game.hpp"
+#include "platform/assets.hpp"
 #include "platform/headless/headless_input.hpp"
 #include "platform/platform.hpp"
 #include "platform/sfml/sfml_renderer.hpp"
+#include "top/game.hpp"
 #include "window/window_support.hpp"
 
 namespace sr::test {

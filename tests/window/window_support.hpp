@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/assets.hpp"
-#include "engine/color.hpp"
+#include "platform/assets.hpp"
+#include "platform/color.hpp"
 #include "platform/image.hpp"
 #include "support/scratch_dir.hpp"
 

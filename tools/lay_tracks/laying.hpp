@@ -8,8 +8,8 @@
 
 #include "editor/placement.hpp"
 #include "engine/collision.hpp"
-#include "game/game.hpp"
 #include "lay_tracks/description.hpp"
+#include "top/game.hpp"
 
 namespace sr::lay {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "engine/assets.hpp"
+#include "platform/assets.hpp"
 
 namespace sr {
 namespace {

@@ -39,8 +39,6 @@ class ScriptedInput final : public InputSource {
 
     // Drops every event not yet applied.
     void clear();
-    // The last step polled (0 before the first).
-    std::int64_t last_polled() const { return polled_; }
     // The latest step that holds an event (0 without any).
     std::int64_t last_event_step() const;
 

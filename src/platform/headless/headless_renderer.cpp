@@ -2,48 +2,10 @@
 
 #include <cmath>
 
-#include "engine/assets.hpp"
+#include "platform/assets.hpp"
 #include "platform/image_ops.hpp"
 
 namespace sr {
-
-std::string_view draw_kind_name(DrawKind k) {
-    switch (k) {
-        case DrawKind::Sprite:
-            return "sprite";
-        case DrawKind::Tiled:
-            return "tiled";
-        case DrawKind::Text:
-            return "text";
-        case DrawKind::Rect:
-            return "rect";
-        case DrawKind::Line:
-            return "line";
-        case DrawKind::Point:
-            return "point";
-        case DrawKind::Circle:
-            return "circle";
-        case DrawKind::Target:
-            return "target";
-        case DrawKind::WorldFrame:
-            return "world_frame";
-    }
-    return "";
-}
-
-std::string_view draw_pass_name(DrawPass p) {
-    switch (p) {
-        case DrawPass::None:
-            return "none";
-        case DrawPass::World:
-            return "world";
-        case DrawPass::Screen:
-            return "screen";
-        case DrawPass::Target:
-            return "target";
-    }
-    return "";
-}
 
 HeadlessRenderer::HeadlessRenderer(Assets& assets) : assets_(assets), metrics_(assets) {}
 
@@ -226,14 +188,12 @@ void HeadlessRenderer::draw_circle(double x, double y, double radius, Color c, d
     r.outline = outline;
 }
 
-void HeadlessRenderer::set_shader(ShaderId shader, const std::vector<ShaderUniform>& uniforms) {
+void HeadlessRenderer::set_shader(ShaderId shader, const std::vector<ShaderUniform>& /*uniforms*/) {
     shader_ = assets_.shader_info(shader) ? shader : -1;
-    uniforms_ = shader_ >= 0 ? uniforms : std::vector<ShaderUniform>{};
 }
 
 void HeadlessRenderer::reset_shader() {
     shader_ = -1;
-    uniforms_.clear();
 }
 
 double HeadlessRenderer::text_width(FontId font, std::string_view text) {

@@ -21,9 +21,6 @@ enum class DrawKind { Sprite, Tiled, Text, Rect, Line, Point, Circle, Target, Wo
 // outside any frame (drawing in a step handler without a target).
 enum class DrawPass { None, World, Screen, Target };
 
-std::string_view draw_kind_name(DrawKind k);
-std::string_view draw_pass_name(DrawPass p);
-
 struct DrawRecord {
     DrawKind kind = DrawKind::Sprite;
     DrawPass pass = DrawPass::None;
@@ -91,8 +88,6 @@ class HeadlessRenderer final : public Renderer {
         double x = 0, y = 0, w = FRAME_W, h = FRAME_H;
     };
     ViewRect world_view() const { return view_; }
-    // The uniforms given with the shader now set (empty without one).
-    const std::vector<ShaderUniform>& shader_uniforms() const { return uniforms_; }
     ShaderId shader() const { return shader_; }
     BlendMode blend() const { return blend_; }
 
@@ -184,7 +179,6 @@ class HeadlessRenderer final : public Renderer {
     std::unordered_map<SpriteId, Image> pixels_;
     BlendMode blend_ = BlendMode::Normal;
     ShaderId shader_ = -1;
-    std::vector<ShaderUniform> uniforms_;
     Color background_ = C_BLACK;
     ViewRect view_;
     std::int64_t frames_ = 0;

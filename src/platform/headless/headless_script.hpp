@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input.hpp"
+#include "platform/raw_input.hpp"
 
 namespace sr {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/assets.hpp"
+#include "platform/assets.hpp"
 
 namespace sr {
 

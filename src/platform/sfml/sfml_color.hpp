@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/color.hpp"
+#include "platform/color.hpp"
 
 namespace sr {
 

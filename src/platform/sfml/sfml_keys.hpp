@@ -1,7 +1,7 @@
 #pragma once
 #include <SFML/Window/Keyboard.hpp>
 
-#include "engine/input.hpp"
+#include "platform/raw_input.hpp"
 
 namespace sr {
 

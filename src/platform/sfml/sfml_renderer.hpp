@@ -15,7 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/assets.hpp"
+#include "platform/assets.hpp"
 #include "platform/font_metrics.hpp"
 #include "platform/renderer.hpp"
 
