@@ -1,7 +1,9 @@
 // Arbitrary bytes, as a peer could send them, fed to every decoder of the LAN messages and to
-// the announcement's: a decoder either refuses them or gives a message whose encoding is exactly
-// those bytes (it accepts nothing that the game's own encoder would not have written), and the
-// receivers' decoders agree with the decoder of the message they pick.
+// the announcement's: a decoder either refuses them or gives a message whose encoding is the
+// start of those bytes (it reads nothing that the game's own encoder would not have written; bytes
+// past the last field are ignored), and the receivers' decoders agree with the decoder of the
+// message they pick.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,10 +19,15 @@ void check(bool ok) {
     if (!ok) std::abort();
 }
 
+bool is_prefix(const sr::Bytes& encoded, const sr::Bytes& input) {
+    return encoded.size() <= input.size() &&
+           std::equal(encoded.begin(), encoded.end(), input.begin());
+}
+
 template <class M>
 void each_decoder(std::span<const std::uint8_t> bytes, const sr::Bytes& input) {
     const std::optional<M> m = sr::decode<M>(bytes);
-    if (m) check(sr::encode(*m) == input);
+    if (m) check(is_prefix(sr::encode(*m), input));
 }
 
 template <std::size_t... I>
@@ -32,7 +39,7 @@ void every_message(std::span<const std::uint8_t> bytes, const sr::Bytes& input,
 void receiver(std::span<const std::uint8_t> bytes, const sr::Bytes& input, sr::Receiver r) {
     const std::optional<sr::Message> m = sr::decode_message(bytes, r);
     if (!m) return;
-    check(sr::encode(*m) == input);
+    check(is_prefix(sr::encode(*m), input));
     std::visit(
         [&](const auto& msg) {
             check(sr::receives(msg.to, r));

@@ -165,12 +165,16 @@ std::string runner_usage() {
            "                     separates): the play room from the end of step 2\n"
            "  --edit NAME        open the editor on tracks\\NAME, or on a new track with\n"
            "                     'new': the play room from the end of step 2\n"
-           "  --realtime         30 steps a second instead of as fast as possible\n";
+                      "  --realtime         30 steps a second instead of as fast as possible\n"
+           "  --game N           the options after it are game N's (2, 3, ... in order): several\n"
+           "                     games in one process, stepped together (see docs/runner.md)\n";
 }
 
-bool parse_runner_args(const std::vector<std::string>& args, RunnerOptions& out,
+bool parse_runner_args(const std::vector<std::string>& args, RunnerOptions& first,
                        std::string& error) {
+    RunnerOptions* cur = &first;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        RunnerOptions& out = *cur;
         std::string opt = args[i], value;
         bool has_value = false;
         if (auto eq = opt.find('='); opt.rfind("--", 0) == 0 && eq != std::string::npos) {
@@ -192,10 +196,10 @@ bool parse_runner_args(const std::vector<std::string>& args, RunnerOptions& out,
             return false;
         };
         if (opt == "--help" || opt == "-h") {
-            out.help = true;
+            first.help = true;
         } else if (opt == "--realtime") {
             if (has_value) return bad("takes no value, got");
-            out.realtime = true;
+            first.realtime = true;
         } else if (opt == "--storage") {
             if (!take()) return false;
             if (value.empty()) return bad("not a folder:");
@@ -207,7 +211,7 @@ bool parse_runner_args(const std::vector<std::string>& args, RunnerOptions& out,
             if (!take()) return false;
             std::int64_t n = 0;
             if (!parse_number(value, n) || n < 0) return bad("not a step count:");
-            out.steps = n;
+            first.steps = n;
         } else if (opt == "--script") {
             if (!take()) return false;
             out.script = value;
@@ -220,7 +224,7 @@ bool parse_runner_args(const std::vector<std::string>& args, RunnerOptions& out,
         } else if (opt == "--broadcast") {
             if (!take()) return false;
             if (!dotted_ipv4(value)) return bad("not a dotted IPv4 address:");
-            out.broadcast = value;
+            first.broadcast = value;
         } else if (opt == "--track") {
             if (!take()) return false;
             if (!split_track(value, out.track_folder, out.track_name))
@@ -235,6 +239,13 @@ bool parse_runner_args(const std::vector<std::string>& args, RunnerOptions& out,
                 return bad("not new, NAME or tracks\\NAME:");
             out.edit = true;
             out.edit_name = name;
+        } else if (opt == "--game") {
+            if (!take()) return false;
+            std::size_t n = 0;
+            if (!parse_number(value, n) || n != first.more_games.size() + 2)
+                return bad("games are numbered 2, 3, ... in order, got");
+            first.more_games.emplace_back();
+            cur = &first.more_games.back();
         } else if (opt == "--os") {
             if (!take()) return false;
             bool found = false;
@@ -252,24 +263,90 @@ bool parse_runner_args(const std::vector<std::string>& args, RunnerOptions& out,
     return true;
 }
 
-int run_runner(const RunnerOptions& o, std::ostream& err) {
+namespace {
+
+// One game of a run: its script, storage, session, screen log and dumps.
+struct RunnerGame {
+    const RunnerOptions* o = nullptr;
     Script script;
-    if (!o.script.empty()) {
-        std::ifstream in(o.script);
-        if (!in) {
-            err << "slotrace-run: cannot read " << o.script.string() << "\n";
-            return RUNNER_FAILED;
-        }
-        std::string why;
-        if (!parse_script(in, script, why)) {
-            err << "slotrace-run: " << o.script.string() << " " << why << "\n";
-            return RUNNER_USAGE;
+    fs::path storage;
+    bool temp_storage = false;
+    std::unique_ptr<HeadlessSession> session;
+    ReplacingFile log;
+    std::vector<ScriptDump> dumps;
+    std::size_t next_dump = 0;
+    bool done = false;
+
+    bool dumps_due(std::int64_t step, std::ostream& err) {
+        bool ok = true;
+        for (; next_dump < dumps.size() && dumps[next_dump].step <= step; ++next_dump)
+            ok = write_dump(session->game(), dumps[next_dump].file, err) && ok;
+        return ok;
+    }
+};
+
+int read_script(const RunnerOptions& o, Script& script, std::ostream& err) {
+    if (o.script.empty()) return RUNNER_OK;
+    std::ifstream in(o.script);
+    if (!in) {
+        err << "slotrace-run: cannot read " << o.script.string() << "\n";
+        return RUNNER_FAILED;
+    }
+    std::string why;
+    if (!parse_script(in, script, why)) {
+        err << "slotrace-run: " << o.script.string() << " " << why << "\n";
+        return RUNNER_USAGE;
+    }
+    return RUNNER_OK;
+}
+
+int open_game(RunnerGame& rg, const RunnerOptions& all, const Assets& assets, std::ostream& err) {
+    const RunnerOptions& o = *rg.o;
+    rg.storage = o.storage;
+    rg.temp_storage = rg.storage.empty();
+    if (rg.temp_storage) rg.storage = fresh_temp_dir();
+    std::error_code ec;
+    if (rg.storage.empty() ||
+        (!fs::create_directories(rg.storage, ec) && !fs::is_directory(rg.storage))) {
+        err << "slotrace-run: cannot make the storage folder " << rg.storage.string() << "\n";
+        return RUNNER_FAILED;
+    }
+    HeadlessOptions ho;
+    ho.storage_dir = rg.storage;
+    ho.os = o.os;
+    ho.broadcast_target = all.broadcast;
+    ho.step_clock = !all.realtime;
+    ho.record_world = false;  // only the screen layer is logged
+    ho.seed = o.seed;
+    rg.session = std::make_unique<HeadlessSession>(ho, assets);
+    rg.script.apply(rg.session->input());
+    // The log takes the place of an earlier one when the run is over.
+    if (!o.screen_log.empty() && !rg.log.open(o.screen_log)) {
+        err << "slotrace-run: cannot write " << o.screen_log.string() << "\n";
+        return RUNNER_FAILED;
+    }
+    rg.dumps = rg.script.dumps();
+    return RUNNER_OK;
+}
+
+}  // namespace
+
+int run_runner(const RunnerOptions& o, std::ostream& err) {
+    std::vector<RunnerGame> games(1 + o.more_games.size());
+    games[0].o = &o;
+    for (std::size_t i = 0; i < o.more_games.size(); ++i) games[i + 1].o = &o.more_games[i];
+    std::int64_t last_script_step = -1;
+    bool any_script = false;
+    for (RunnerGame& rg : games) {
+        if (const int rc = read_script(*rg.o, rg.script, err); rc != RUNNER_OK) return rc;
+        if (!rg.o->script.empty()) {
+            any_script = true;
+            last_script_step = std::max(last_script_step, rg.script.last_step());
         }
     }
     const std::int64_t steps =
-        o.steps
-            ? *o.steps
-            : (o.script.empty() ? STEPS_WITHOUT_SCRIPT : script.last_step() + STEPS_AFTER_SCRIPT);
+        o.steps ? *o.steps
+                : (!any_script ? STEPS_WITHOUT_SCRIPT : last_script_step + STEPS_AFTER_SCRIPT);
 
     const fs::path asset_dir = data_dir() / "assets";
     Assets assets;
@@ -279,66 +356,55 @@ int run_runner(const RunnerOptions& o, std::ostream& err) {
             return RUNNER_FAILED;
     }
 
-    fs::path storage = o.storage;
-    const bool temp_storage = storage.empty();
-    if (temp_storage) storage = fresh_temp_dir();
-    std::error_code ec;
-    if (storage.empty() || (!fs::create_directories(storage, ec) && !fs::is_directory(storage))) {
-        err << "slotrace-run: cannot make the storage folder " << storage.string() << "\n";
-        return RUNNER_FAILED;
-    }
-
     int rc = RUNNER_OK;
-    {
-        HeadlessOptions ho;
-        ho.storage_dir = storage;
-        ho.os = o.os;
-        ho.broadcast_target = o.broadcast;
-        ho.step_clock = !o.realtime;
-        ho.record_world = false;  // only the screen layer is logged
-        ho.seed = o.seed;
-        HeadlessSession session(ho, assets);
-        Game& game = session.game();
-        script.apply(session.input());
-
-        // The log takes the place of an earlier one when the run is over.
-        ReplacingFile log;
-        if (!o.screen_log.empty() && !log.open(o.screen_log)) {
-            err << "slotrace-run: cannot write " << o.screen_log.string() << "\n";
-            return RUNNER_FAILED;
+    for (RunnerGame& rg : games)
+        if (rc == RUNNER_OK) rc = open_game(rg, o, assets, err);
+    if (rc == RUNNER_OK) {
+        for (RunnerGame& rg : games) {
+            rg.session->game().start_game();
+            if (!rg.dumps_due(0, err)) rc = RUNNER_FAILED;
         }
-
-        const std::vector<ScriptDump> dumps = script.dumps();
-        std::size_t next_dump = 0;
-        auto dumps_due = [&](std::int64_t step) {
-            for (; next_dump < dumps.size() && dumps[next_dump].step <= step; ++next_dump)
-                if (!write_dump(game, dumps[next_dump].file, err)) rc = RUNNER_FAILED;
-        };
-
-        game.start_game();
-        dumps_due(0);
         const auto t0 = std::chrono::steady_clock::now();
         const std::chrono::duration<double, std::milli> step_time(HeadlessSystem::MS_PER_STEP);
         for (std::int64_t n = 1; n <= steps && rc == RUNNER_OK; ++n) {
-            game.step();
-            if (n == 1 && !o.track_name.empty()) open_track(game, o.track_folder, o.track_name);
-            if (n == 1 && o.edit && o.track_name.empty()) open_editor(game, o.edit_name);
-            if (log.is_open()) log.write(to_text(screen_line(game, session.renderer())) + "\n");
-            dumps_due(n);
-            if (session.system().end_requested() || game.input().close_requested()) break;
+            bool all_done = true;
+            for (RunnerGame& rg : games) {
+                if (rg.done) continue;
+                Game& game = rg.session->game();
+                game.step();
+                if (n == 1 && !rg.o->track_name.empty())
+                    open_track(game, rg.o->track_folder, rg.o->track_name);
+                if (n == 1 && rg.o->edit && rg.o->track_name.empty())
+                    open_editor(game, rg.o->edit_name);
+                if (rg.log.is_open())
+                    rg.log.write(to_text(screen_line(game, rg.session->renderer())) + "\n");
+                if (!rg.dumps_due(n, err)) rc = RUNNER_FAILED;
+                if (rg.session->system().end_requested() || game.input().close_requested())
+                    rg.done = true;
+                all_done = all_done && rg.done;
+            }
+            if (all_done) break;
             if (o.realtime)
                 std::this_thread::sleep_until(
                     t0 + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                              step_time * static_cast<double>(n)));
         }
-        if (log.is_open() && !log.finish()) {
-            err << "slotrace-run: cannot write " << o.screen_log.string() << "\n";
-            rc = RUNNER_FAILED;
+        for (RunnerGame& rg : games) {
+            if (rg.log.is_open() && !rg.log.finish()) {
+                err << "slotrace-run: cannot write " << rg.o->screen_log.string() << "\n";
+                rc = RUNNER_FAILED;
+            }
+            if (!rg.o->dump.empty() && !write_dump(rg.session->game(), rg.o->dump, err))
+                rc = RUNNER_FAILED;
         }
-        if (!o.dump.empty() && !write_dump(game, o.dump, err)) rc = RUNNER_FAILED;
-        game.end();
     }
-    if (temp_storage) fs::remove_all(storage, ec);
+    for (RunnerGame& rg : games)
+        if (rg.session) rg.session->game().end();
+    for (RunnerGame& rg : games) {
+        rg.session.reset();
+        std::error_code ec;
+        if (rg.temp_storage && !rg.storage.empty()) fs::remove_all(rg.storage, ec);
+    }
     return rc;
 }
 

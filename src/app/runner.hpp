@@ -30,6 +30,11 @@ struct RunnerOptions {
     std::string edit_name;  // "" for a new track
     bool realtime = false;
     bool help = false;
+    // --game 2, --game 3, ...: more games in the same process, each with the options that follow
+    // its --game (storage, seed, script, dump, screen log, system, track); --steps, --broadcast
+    // and --realtime hold for all. Every step runs step n of each game in turn, so games on
+    // loopback talk to each other the same way every run.
+    std::vector<RunnerOptions> more_games;
 };
 
 inline constexpr std::int64_t STEPS_WITHOUT_SCRIPT = 300;

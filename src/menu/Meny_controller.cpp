@@ -22,6 +22,7 @@
 #include "menu/obj_meny_pil.hpp"
 #include "menu/race_start.hpp"
 #include "menu/track_lists.hpp"
+#include "net/discovery.hpp"
 #include "trackfile/track_file.hpp"
 #include "trackfile/track_pictures.hpp"
 
@@ -81,6 +82,38 @@ void Meny_controller::on_create() {
             show_mymessage(game(), kServerShutDown);
         g.create_Bserver = CREATE_BSERVER_NONE;
     }
+}
+
+// ---- LAN play ----
+
+void Meny_controller::on_network(const NetEvent& ev) {
+    MenuScope& g = this->g();
+    if (g.Networktype != NETWORKTYPE_OFFLINE || ev.socket != g.broadcast_server) return;
+    scr_receive_announcement(ev, g, server_timedout);
+}
+
+bool Meny_controller::net_on_track_choice() const {
+    return huvudmeny == MENU_LOBBY_TRACK || huvudmeny == MENU_FORWARD + MENU_LOBBY_TRACK;
+}
+
+void Meny_controller::net_show_serverlist() {
+    fade = -1;
+    huvudmeny = MENU_SERVERLIST;
+    shown_screen = MENU_SERVERLIST;
+    swish = 0;
+    ak_vinkel = -1;
+    scr_create_broadcast_server(rt().net(), g(), server_timedout, selected_serverlist);
+}
+
+void Meny_controller::net_track_changed() {
+    MenuScope& g = this->g();
+    status = 1;
+    scr_load_trackimages(game(), g.filepath, g.selected_track);
+}
+
+void Meny_controller::net_start_network_race() {
+    huvudmeny = MENU_FORWARD + MENU_START_NETWORK;
+    fade = 1;
 }
 
 void Meny_controller::create_decoration(double dx, double dy) {

@@ -13,13 +13,16 @@
 #include "engine/field_list.hpp"
 #include "game/keyboard_owner.hpp"
 #include "menu/menu_instance.hpp"
+#include "net/net_menu.hpp"
 #include "platform/buffer.hpp"
 
 namespace sr {
 
 struct MenuScreenDef;
 
-class Meny_controller : public Kind<Meny_controller, MenuInstance>, public KeyboardOwner {
+class Meny_controller : public Kind<Meny_controller, MenuInstance>,
+                        public KeyboardOwner,
+                        public NetMenu {
   public:
     static constexpr std::string_view kName = "Meny_controller";
 
@@ -54,8 +57,9 @@ class Meny_controller : public Kind<Meny_controller, MenuInstance>, public Keybo
 
     // ---- the network screens ----
     int selected_serverlist = -1;
-    std::array<int, 8> server_timedout{-1, -1, -1, -1, -1, -1, -1, -1};
+    std::vector<int> server_timedout;  // parallel to the discovery lists, growing with them
     double blink = 0;
+    int blink_dir = 1;  // the pulse rises (1) or falls (-1)
     int send_track_timer = 30;
     double download_imageindex = 0;
     double image_count = 0;
@@ -78,13 +82,23 @@ class Meny_controller : public Kind<Meny_controller, MenuInstance>, public Keybo
     void on_draw_screen() override;
     void on_touch_pressed(TouchEvent& e) override;
     void on_key_pressed(KeyPress& k) override;
+    void on_network(const NetEvent& ev) override;
     void dump_fields(nlohmann::json& out) const override;
     SR_FIELDS(huvudmeny, swish, pre_meny, change, fade, load, lista_om, map_array, list_array,
               antal_maps, notracks, status, banmove, next_room_carselect, new_name, name_move,
               standnings, load_cup_images, shop_bil_sort, ak_vinkel, ak_swish, ak_swishy, bilspin,
-              rate_y, rate_y_speed, selected_serverlist, server_timedout, blink, send_track_timer,
-              download_imageindex, image_count, prev_carpos, create_bak, coin_time, shown_screen,
-              swipe_screen)
+              rate_y, rate_y_speed, selected_serverlist, server_timedout, blink, blink_dir,
+              send_track_timer, download_imageindex, image_count, prev_carpos, create_bak,
+              coin_time, shown_screen, swipe_screen)
+
+    // ---- what LAN play asks of the menu (NetMenu) ----
+    std::vector<int>& net_server_timedout() override { return server_timedout; }
+    int& net_selected_serverlist() override { return selected_serverlist; }
+    int net_selected_serverlist() const override { return selected_serverlist; }
+    bool net_on_track_choice() const override;
+    void net_show_serverlist() override;
+    void net_track_changed() override;
+    void net_start_network_race() override;
 
     // The keyboard's Enter commits the typed name (KeyboardOwner).
     void keyboard_commit() override;

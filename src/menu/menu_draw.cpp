@@ -87,6 +87,17 @@ void draw_big_button(Draw& d, const MenuRect& r, double dx, std::string_view lab
     menu_pen_reset(d);
 }
 
+void draw_button_in(Draw& d, const MenuRect& r, double dx, std::string_view label,
+                    BigButtonLook look) {
+    d.sprite_stretched(d.sprite_id(SPR_MENU_BIGBUTTON), look, r.x1 + dx, r.y1, r.w(), r.h());
+    d.set_font("fnt_sansbig");
+    d.halign = HAlign::Center;
+    d.valign = VAlign::Middle;
+    draw_text_fit(d, r.cx() + dx, r.cy(), label, r.w() - 24,
+                  look == BIG_DISABLED ? MENU_TEXT_DISABLED : MENU_TEXT);
+    menu_pen_reset(d);
+}
+
 void draw_text_fit(Draw& d, double x, double y, std::string_view s, double max_w, Color c,
                    double alpha) {
     const double w = d.text_width(s);

@@ -32,6 +32,10 @@ void draw_menu_arrow(Draw& d, const MenuRect& r, double dx, ArrowFrame frame, do
 // A big button filling its rectangle, its label centred (and its mark at the right end).
 void draw_big_button(Draw& d, const MenuRect& r, double dx, std::string_view label,
                      BigButtonLook look = BIG_GO, MenuMark mark = MARK_NONE);
+// The big button's look stretched over a rectangle of another size (the 200 px buttons of the
+// network screens), its label centred.
+void draw_button_in(Draw& d, const MenuRect& r, double dx, std::string_view label,
+                    BigButtonLook look = BIG_GO);
 // Text with the pen's font and alignment, scaled down (never up) so it is at most max_w wide.
 void draw_text_fit(Draw& d, double x, double y, std::string_view s, double max_w,
                    Color c = MENU_TEXT, double alpha = 1);

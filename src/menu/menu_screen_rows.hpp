@@ -19,5 +19,9 @@ MenuScreenDef screen_cups_formula_row();      // screen_cups.cpp
 MenuScreenDef screen_cuprace_row();           // screen_cuprace.cpp
 MenuScreenDef screen_singleplayer_row();      // screen_singleplayer.cpp
 MenuScreenDef screen_trackselect_row();       // screen_trackselect.cpp
+MenuScreenDef screen_serverlist_row();        // screen_serverlist.cpp
+MenuScreenDef screen_lobby_row();             // screen_lobby.cpp
+MenuScreenDef screen_lobby_track_row();       // screen_lobby.cpp
+MenuScreenDef screen_lobby_car_row();         // screen_lobby.cpp
 
 }  // namespace sr

@@ -36,10 +36,10 @@ std::array<MenuScreenDef, 18> build_table() {
         screen_options_row(),
         screen_options_controls_row(),
         screen_options_graphics_row(),
-        bare(MENU_SERVERLIST, "network games", MENU_MAIN),
-        bare(MENU_LOBBY, "lobby", MENU_SERVERLIST),
-        bare(MENU_LOBBY_TRACK, "lobby track choice", MENU_LOBBY),
-        bare(MENU_LOBBY_CAR, "lobby car choice", MENU_LOBBY),
+        screen_serverlist_row(),
+        screen_lobby_row(),
+        screen_lobby_track_row(),
+        screen_lobby_car_row(),
     };
 }
 

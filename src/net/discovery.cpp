@@ -90,8 +90,12 @@ bool scr_receive_announcement(const NetEvent& ev, NetScope& g, std::vector<int>&
     const std::optional<ServerAnnounce> a = decode<ServerAnnounce>(ev.data);
     if (!a) return false;
     fit(g, server_timedout);
-    const auto known = std::find(g.serverlist.begin(), g.serverlist.end(), ev.ip);
-    if (known == g.serverlist.end()) {
+    // A game is its host's address and game port: two games of one device (or of one process
+    // on loopback) are two entries.
+    std::size_t i = 0;
+    while (i < g.serverlist.size() && !(g.serverlist[i] == ev.ip && g.serverport[i] == a->port))
+        ++i;
+    if (i == g.serverlist.size()) {
         g.servercar.push_back(a->bil_sort);
         g.serverpeople.push_back(a->seats);
         g.serverlist.push_back(ev.ip);
@@ -99,7 +103,6 @@ bool scr_receive_announcement(const NetEvent& ev, NetScope& g, std::vector<int>&
         g.serverport.push_back(a->port);
         server_timedout.push_back(SERVER_TIMEOUT);
     } else {
-        const auto i = static_cast<std::size_t>(known - g.serverlist.begin());
         g.serverpeople[i] = a->seats;
         g.servercar[i] = a->bil_sort;
         server_timedout[i] = SERVER_TIMEOUT;

@@ -2,7 +2,8 @@
 // Game discovery: a host announces its game every ANNOUNCE_INTERVAL steps to the forty
 // announcement ports at the Net's broadcast target (the LAN broadcast address in the game,
 // loopback in tests and in the runner); a device on the LAN game list listens on the first free
-// of those ports and keeps one entry per announcing address in the five discovery lists of
+// of those ports and keeps one entry per announced game (the sender's address and the game port it
+// announces) in the five discovery lists of
 // NetGlobals, forgetting a game SERVER_TIMEOUT list-screen steps after its last announcement.
 //
 // The host endpoint calls scr_announce_game from its announcement timer; the menu controller
@@ -45,8 +46,9 @@ void scr_delete_broadcast_server(Net& net, NetGlobals& g, std::vector<int>& serv
 int scr_announce_game(Net& net, const GameGlobals& g, int server_port);
 
 // Takes an announcement that reached the listener while this device neither hosts nor has
-// joined: an unknown address is added at the end with its counter at SERVER_TIMEOUT; a known one
-// gets the seat count and class of the announcement and its counter restarts (its name and port
+// joined: an unknown game (address and port) is added at the end with its counter at
+// SERVER_TIMEOUT; a known one gets the seat count and class of the announcement and its counter
+// restarts (its name and port
 // stay those of its first announcement). False for any other event and for a datagram that
 // fails the announcement's checks, which changes nothing. (It reads the role, `Networktype`, of
 // the game state and fills the lists of LAN play: both blocks, as LAN play sees them.)

@@ -6,10 +6,11 @@
 // written as the senders keep them: whole numbers clamped to their wire type, reals rounded to
 // single precision, texts cut to whole characters within their field's limit.
 //
-// decode() refuses a message whole unless all of these hold: the header's marker and id; the
-// length (exactly what the fields take, no byte missing or left over); every value within its
-// rule (net_message_layout.hpp): flags 0 or 1, reals finite, texts well-formed UTF-8 within their
-// limit, the track files' sizes adding up to the message. The reason goes to `why` when given.
+// decode() refuses a message whole unless all of these hold: the header's marker and id; every
+// field present (no byte missing); every value within its rule (net_message_layout.hpp): flags 0
+// or 1, reals finite, texts well-formed UTF-8 within their limit, the track files' sizes fitting
+// in the message. Bytes after the last field are ignored, so a later version of the game can add
+// fields at the end. The reason goes to `why` when given.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -247,7 +248,7 @@ class Reader {
             total += s;  // three u32 values never overflow 64 bits
         }
         if (!b_.ok()) return truncated(field);
-        if (total != b_.remaining()) return fail(field, "the sizes do not match the length");
+        if (total > b_.remaining()) return fail(field, "the sizes do not fit in the message");
         Bytes* files[3] = {&out.map, &out.png, &out.minimap};
         for (int i = 0; i < 3; ++i) {
             files[i]->resize(static_cast<std::size_t>(sizes[i]));
@@ -305,10 +306,6 @@ std::optional<M> decode(std::span<const std::uint8_t> bytes, std::string* why = 
     }
     M m;
     if (!r.fields(M::layout, m)) return std::nullopt;
-    if (b.remaining() != 0) {
-        r.fail(M::kName, "bytes after the last field");
-        return std::nullopt;
-    }
     return m;
 }
 

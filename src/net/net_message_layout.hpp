@@ -74,7 +74,7 @@ struct CheckRule {
 };
 
 inline constexpr double NET_REAL_LIMIT = 1e6;  // far beyond any position, angle or speed of a race
-inline constexpr double LAPS_MAX = 900;
+inline constexpr double NET_LAPS_MAX = 900;
 inline constexpr int HOST_PORT_FIRST = 50001;  // the host's game port is the first free from here
 inline constexpr int HOST_PORT_END = 63001;    // ... below this
 // Longest texts. Player names have no limit of their own; one is sent cut to whole characters
@@ -99,7 +99,7 @@ inline constexpr std::array<CheckRule, 27> CHECK_RULES{{
     {Check::RacedModel, "car model", 0, MODELS_PER_CLASS - 1, 0, 0},
     {Check::CarClass, "car class", BILSORT_RALLY, BILSORT_FORMULA, 0, 0},
     {Check::Difficulty, "difficulty", 0, DIFFICULTY_VERY_EASY, 0, 0},
-    {Check::Laps, "laps", 1, LAPS_MAX, 0, 0},
+    {Check::Laps, "laps", 1, NET_LAPS_MAX, 0, 0},
     {Check::SeatType, "seat type", SEAT_EMPTY, SEAT_HOST, 0, 0},
     {Check::GridSpot, "grid position", 1, MAX_RACERS, 0, 0},
     {Check::Lane, "lane", 0, MAX_LANES - 1, 0, 0},

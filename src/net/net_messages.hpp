@@ -255,6 +255,7 @@ struct MsgWelcome {
     int antal_varv = 3;
     std::int64_t map_size = 0;  // bytes of the host's .map file of the track
     std::array<SeatRecord, MAX_RACERS> seats{};
+    std::int64_t map_hash = 0;  // track_hash of that file (0 for a shipped track)
     static constexpr auto layout = std::to_array<Field<MsgWelcome, SeatRecord>>({
         {"row", Wire::U8, Check::ClientRow, &MsgWelcome::row},
         {"bil_sort", Wire::U8, Check::CarClass, &MsgWelcome::bil_sort},
@@ -264,6 +265,7 @@ struct MsgWelcome {
         {"antal_varv", Wire::U16, Check::Laps, &MsgWelcome::antal_varv},
         {"map_size", Wire::U32, Check::Any, &MsgWelcome::map_size},
         {"seats", Wire::Records, Check::Any, &MsgWelcome::seats},
+        {"map_hash", Wire::U32, Check::Any, &MsgWelcome::map_hash},
     });
     bool operator==(const MsgWelcome&) const = default;
 };
@@ -298,10 +300,12 @@ struct MsgTrack {
     std::string filepath;
     std::string selected_track;
     std::int64_t map_size = 0;
+    std::int64_t map_hash = 0;  // track_hash of the host's .map file (0 for a shipped track)
     static constexpr auto layout = std::to_array<Field<MsgTrack>>({
         {"filepath", Wire::String, Check::TrackFolder, &MsgTrack::filepath},
         {"selected_track", Wire::String, Check::TrackName, &MsgTrack::selected_track},
         {"map_size", Wire::U32, Check::Any, &MsgTrack::map_size},
+        {"map_hash", Wire::U32, Check::Any, &MsgTrack::map_hash},
     });
     bool operator==(const MsgTrack&) const = default;
 };

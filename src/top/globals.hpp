@@ -6,11 +6,11 @@
 
 #include "editor/editor_game.hpp"
 #include "menu/menu_game.hpp"
-#include "net/net_game.hpp"
 
 namespace sr {
 
-struct Globals : MenuScope, EditorScope, NetScope {
+// (the menus see LAN play, so MenuScope brings NetScope with it)
+struct Globals : MenuScope, EditorScope {
     // Every global under its name, for the runner's dump.
     void dump(nlohmann::json& out) const;
 };

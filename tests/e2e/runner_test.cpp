@@ -287,6 +287,38 @@ TEST_F(RunnerProgram, ClosingTheWindowEndsTheRun) {
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 5);
 }
 
+// Two games in one run on loopback: A hosts (Multiplayer, Create, Next), B finds the game on its
+// list, chooses it and joins; both dumps show B's player in row 1 of the same seat table.
+TEST_F(RunnerProgram, TwoGamesInOneRunPlayALanLobbyTheSameWayEachTime) {
+    const std::string profile = "[Player]\nName=%s\n[CarsOwned]\nrally0=0\nrally1=3\n";
+    for (const auto& [who, name] : {std::pair{"A", "Hosta"}, std::pair{"B", "Anna"}}) {
+        char text[128];
+        std::snprintf(text, sizeof text, profile.c_str(), name);
+        write_file(dir / who / "data" / "savedata.ini", text);
+    }
+    const fs::path a = dir / "a.txt", b = dir / "b.txt";
+    std::ofstream(a) << "30 tap 397 200\n60 tap 380 430\n90 tap 560 430\n";
+    std::ofstream(b) << "30 tap 397 200\n220 tap 400 110\n225 tap 652 430\n";
+    std::string seats[2];
+    for (int run_nr = 0; run_nr < 2; ++run_nr) {
+        const RunResult r = run({"--steps", "320", "--storage", (dir / "A").string(), "--script",
+                                 a.string(), "--dump", (dir / "a.json").string(), "--game", "2",
+                                 "--storage", (dir / "B").string(), "--script", b.string(),
+                                 "--dump", (dir / "b.json").string()});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const json ja = read_json(dir / "a.json"), jb = read_json(dir / "b.json");
+        ASSERT_TRUE(ja.is_object() && jb.is_object());
+        EXPECT_EQ(ja["globals"]["Networktype"], NETWORKTYPE_HOST);
+        EXPECT_EQ(jb["globals"]["Networktype"], NETWORKTYPE_CLIENT);
+        EXPECT_EQ(ja["globals"]["Car"][1][0], "Anna");
+        EXPECT_EQ(jb["globals"]["Car"][0][0], "Hosta");
+        EXPECT_EQ(jb["globals"]["MyarrayPos"], 1);
+        seats[run_nr] = jb["globals"]["Car"].dump();
+    }
+    EXPECT_EQ(seats[0], seats[1]);
+    EXPECT_EQ(run({"--game", "3"}).code, 2);
+}
+
 TEST_F(RunnerProgram, BadInputIsRefusedBeforeTheGameStarts) {
     const fs::path bad = script("1 tap 10 10\n# fine so far\n3 tap here\n");
     RunResult r = run({"--script", bad.string(), "--dump", (dir / "end.json").string()});

@@ -48,18 +48,23 @@ struct Lists {
     }
 };
 
-TEST(Discovery, OneEntryPerAddressWhoseNameAndPortStayThoseOfItsFirstAnnouncement) {
+TEST(Discovery, OneEntryPerAddressAndPortWhoseNameStaysThatOfItsFirstAnnouncement) {
     Lists l;
     EXPECT_TRUE(l.receive(announcement("10.0.0.2", "Anna", 1, BILSORT_STOCK, 50001)));
     EXPECT_TRUE(l.receive(announcement("10.0.0.3", "Bruno", 4, BILSORT_RALLY, 50002)));
     l.steps(100);
-    EXPECT_TRUE(l.receive(announcement("10.0.0.2", "Renamed", 3, BILSORT_FORMULA, 50009)));
+    EXPECT_TRUE(l.receive(announcement("10.0.0.2", "Renamed", 3, BILSORT_FORMULA, 50001)));
     EXPECT_THAT(l.g.serverlist, ElementsAre("10.0.0.2", "10.0.0.3"));
     EXPECT_THAT(l.g.servernames, ElementsAre("Anna", "Bruno"));
     EXPECT_THAT(l.g.serverpeople, ElementsAre(3, 4));
     EXPECT_THAT(l.g.servercar, ElementsAre(BILSORT_FORMULA, BILSORT_RALLY));
     EXPECT_THAT(l.g.serverport, ElementsAre(50001, 50002));
     EXPECT_THAT(l.server_timedout, ElementsAre(SERVER_TIMEOUT, SERVER_TIMEOUT - 100));
+    // Another game port of the same address is another game (two games of one device, or every
+    // game of one process on loopback).
+    EXPECT_TRUE(l.receive(announcement("10.0.0.2", "Cleo", 2, BILSORT_RALLY, 50009)));
+    EXPECT_THAT(l.g.serverlist, ElementsAre("10.0.0.2", "10.0.0.3", "10.0.0.2"));
+    EXPECT_THAT(l.g.servernames, ElementsAre("Anna", "Bruno", "Cleo"));
 }
 
 TEST(Discovery, WhatIsNoAnnouncementChangesNothing) {
@@ -312,11 +317,10 @@ TEST(DiscoveryGames, AGameFindsAnotherAnnouncingOnLoopbackAndForgetsItWhenItStop
     EXPECT_THAT(seen.servercar, ElementsAre(BILSORT_STOCK));
     EXPECT_THAT(seen.serverport, ElementsAre(50004));
 
-    // The next one updates the seats and the class; name and port stay.
+    // The next one updates the seats and the class; the name stays.
     host.g().Name = "Renamed";
     host.g().antal_racers = 5;
     host.g().bil_sort = BILSORT_FORMULA;
-    announcer.port = 50005;
     both(ANNOUNCE_INTERVAL);
     EXPECT_EQ(announcer.sent, 2);
     EXPECT_THAT(seen.servernames, ElementsAre("Hostess Åsa"));

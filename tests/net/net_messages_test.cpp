@@ -1,7 +1,7 @@
 // The LAN messages and the announcement: every message survives its encoder and decoder with
-// the same values, and the decoder refuses whole every message that is cut short, longer than
-// its fields, under another marker, of an id its receiver does not read, or holding any value
-// outside its field's rule.
+// the same values, the decoder ignores bytes after the last field, and it refuses whole every
+// message that is cut short, under another marker, of an id its receiver does not read, or holding
+// any value outside its field's rule.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -100,6 +100,7 @@ MsgWelcome sample_welcome() {
     w.selected_track = "Öval ver2";
     w.antal_varv = 900;
     w.map_size = 4294967295;
+    w.map_hash = 0x89ABCDEF;
     for (int i = 0; i < MAX_RACERS; ++i)
         w.seats[i] = {i == 0 ? "Hôst" : "Seat " + std::to_string(i), i == 3 ? 16 : i,
                       i == 0 ? SEAT_HOST : (i % 2 ? SEAT_AI : SEAT_CLIENT), i % 2, 1 - i % 2};
@@ -137,7 +138,8 @@ const std::vector<Message>& samples() {
         m.push_back(MsgStart{1, 240});
         m.push_back(sample_welcome());
         m.push_back(MsgSeat{0, "Ünïcødé 名前", 16, SEAT_ME, 1, 0});
-        m.push_back(MsgTrack{"included\\", "A3ring", 1024});
+        m.push_back(MsgTrack{"included\\", "A3ring", 1024, 0});
+        m.push_back(MsgTrack{"tracks\\", "Oval", 900, 4294967295});
         m.push_back(MsgLaps{1});
         m.push_back(sample_grid());
         m.push_back(MsgDifficulty{DIFFICULTY_VERY_EASY});
@@ -249,10 +251,15 @@ TEST(NetMessages, TheIdSeventyIsTrackFilesToAClientAndALoadedReportToTheHost) {
     EXPECT_TRUE(std::holds_alternative<MsgLoaded>(*decode_message(loaded, Receiver::Host)));
     EXPECT_TRUE(refused(loaded, Receiver::Client));
     EXPECT_TRUE(std::holds_alternative<MsgTrackFiles>(*decode_message(files, Receiver::Client)));
-    EXPECT_TRUE(refused(files, Receiver::Host));
+    // The host reads any 70 as a loaded report: here of the row that the first size byte names
+    // (the rest is past its field); a first byte that is no client row is refused.
+    const std::optional<Message> at_host = decode_message(files, Receiver::Host);
+    ASSERT_TRUE(at_host.has_value());
+    EXPECT_EQ(std::get<MsgLoaded>(*at_host).row, 1);
+    EXPECT_TRUE(refused(encode(MsgTrackFiles{{Bytes(300), {}, {}}}), Receiver::Host));
 }
 
-TEST(NetMessages, CutShortLongerOrUnderAnotherMarkerIsRefused) {
+TEST(NetMessages, CutShortOrUnderAnotherMarkerIsRefusedAndBytesPastTheFieldsAreIgnored) {
     for (const Message& m : samples()) {
         SCOPED_TRACE(name_of(m));
         const Bytes b = encode(m);
@@ -260,8 +267,10 @@ TEST(NetMessages, CutShortLongerOrUnderAnotherMarkerIsRefused) {
         for (std::size_t n = 0; n < b.size(); ++n)
             EXPECT_TRUE(refused(Bytes(b.begin(), b.begin() + n), r)) << n << " bytes";
         Bytes longer = b;
-        longer.push_back(0);
-        EXPECT_TRUE(refused(longer, r));
+        longer.insert(longer.end(), {0, 0xFF, 7});
+        const std::optional<Message> back = decode_message(longer, r);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_TRUE(*back == m);
         for (std::size_t i = 0; i < 4; ++i) {
             Bytes other = b;
             other[i] ^= 0x01;
@@ -276,7 +285,7 @@ TEST(NetMessages, AnIdTheReceiverDoesNotReadIsRefused) {
         EXPECT_FALSE(read.count(MSG_RESERVED));
         for (const Message& m : samples()) {
             const Bytes b = encode(m);
-            if (!receives(to_of(m), r)) {
+            if (!read.count(id_of(m))) {
                 EXPECT_TRUE(refused(b, r)) << name_of(m);
             }
             for (int id = 0; id < 256; ++id) {
@@ -351,21 +360,21 @@ std::vector<OutOfRange> out_of_range_cases() {
         {"seat name too long", C, Raw(MSG_SEAT).u8(1).seat(long_name, 1, SEAT_AI, 0, 1).bytes()},
         {"seat name overlong form", C, Raw(MSG_SEAT).u8(1).seat("\xC0\xAF", 1, 0, 0, 1).bytes()},
         {"track folder too long", C,
-         Raw(MSG_TRACK).str(std::string(NET_FOLDER_BYTES + 1, 'f')).str("A").u32(9).bytes()},
+         Raw(MSG_TRACK).str(std::string(NET_FOLDER_BYTES + 1, 'f')).str("A").u32(9).u32(0).bytes()},
         {"track name too long", C,
          Raw(MSG_TRACK)
              .str("tracks\\")
              .str(std::string(NET_TRACK_NAME_BYTES + 1, 't'))
              .u32(9)
+             .u32(0)
              .bytes()},
         {"track name a surrogate", C,
-         Raw(MSG_TRACK).str("tracks\\").str("\xED\xA0\x80").u32(9).bytes()},
+         Raw(MSG_TRACK).str("tracks\\").str("\xED\xA0\x80").u32(9).u32(0).bytes()},
         {"disconnect reason too long", C,
          Raw(MSG_DISCONNECT).str(std::string(NET_REASON_BYTES + 1, 'r')).bytes()},
         {"disconnect reason past U+10FFFF", C, Raw(MSG_DISCONNECT).str("\xF4\x90\x80\x80").bytes()},
-        // Track files whose sizes do not add up to the length; the last would add up in 32 bits.
+        // Track files whose sizes do not fit in the length; the last would fit in 32 bits.
         {"files larger than sent", C, Raw(MSG_TRACK_FILES).u32(10).u32(0).u32(0).blob(9).bytes()},
-        {"files smaller than sent", C, Raw(MSG_TRACK_FILES).u32(10).u32(0).u32(0).blob(11).bytes()},
         {"files sizes wrap 32 bits", C,
          Raw(MSG_TRACK_FILES).u32(0xFFFFFFFF).u32(1).u32(4).blob(4).bytes()},
         {"files all at the top", C,
@@ -375,24 +384,30 @@ std::vector<OutOfRange> out_of_range_cases() {
     auto welcome = [](int row, int cls, int diff, std::string_view folder, int laps) {
         return Raw(MSG_WELCOME).u8(row).u8(cls).u8(diff).str(folder).str("Oval").u16(laps).u32(5);
     };
-    EXPECT_FALSE(refused(welcome(1, 0, 2, "tracks\\", 3).seats().bytes(), C));
-    c.push_back({"welcome row 0", C, welcome(0, 0, 2, "tracks\\", 3).seats().bytes()});
-    c.push_back({"welcome row 8", C, welcome(8, 0, 2, "tracks\\", 3).seats().bytes()});
-    c.push_back({"welcome class 3", C, welcome(1, 3, 2, "tracks\\", 3).seats().bytes()});
-    c.push_back({"welcome difficulty 5", C, welcome(1, 0, 5, "tracks\\", 3).seats().bytes()});
-    c.push_back({"welcome laps 0", C, welcome(1, 0, 2, "tracks\\", 0).seats().bytes()});
-    c.push_back({"welcome laps 901", C, welcome(1, 0, 2, "tracks\\", 901).seats().bytes()});
-    c.push_back({"welcome seven seats", C, welcome(1, 0, 2, "tracks\\", 3).seats(7).bytes()});
-    c.push_back({"welcome folder not UTF-8", C, welcome(1, 0, 2, "\xFF", 3).seats().bytes()});
+    EXPECT_FALSE(refused(welcome(1, 0, 2, "tracks\\", 3).seats().u32(0).bytes(), C));
+    c.push_back({"welcome row 0", C, welcome(0, 0, 2, "tracks\\", 3).seats().u32(0).bytes()});
+    c.push_back({"welcome row 8", C, welcome(8, 0, 2, "tracks\\", 3).seats().u32(0).bytes()});
+    c.push_back({"welcome class 3", C, welcome(1, 3, 2, "tracks\\", 3).seats().u32(0).bytes()});
+    c.push_back(
+        {"welcome difficulty 5", C, welcome(1, 0, 5, "tracks\\", 3).seats().u32(0).bytes()});
+    c.push_back({"welcome laps 0", C, welcome(1, 0, 2, "tracks\\", 0).seats().u32(0).bytes()});
+    c.push_back({"welcome laps 901", C, welcome(1, 0, 2, "tracks\\", 901).seats().u32(0).bytes()});
+    c.push_back(
+        {"welcome seven seats", C, welcome(1, 0, 2, "tracks\\", 3).seats(7).u32(0).bytes()});
+    c.push_back(
+        {"welcome folder not UTF-8", C, welcome(1, 0, 2, "\xFF", 3).seats().u32(0).bytes()});
     c.push_back({"welcome last seat car 17", C,
                  welcome(1, 0, 2, "tracks\\", 3).seats(7).seat("P", 17, SEAT_AI, 1, 1).bytes()});
     c.push_back({"welcome last seat type 3", C,
                  welcome(1, 0, 2, "tracks\\", 3).seats(7).seat("P", 1, 3, 1, 1).bytes()});
     c.push_back({"welcome last seat have-track 2", C,
                  welcome(1, 0, 2, "tracks\\", 3).seats(7).seat("P", 1, SEAT_AI, 1, 2).bytes()});
-    c.push_back(
-        {"welcome seat name too long", C,
-         welcome(1, 0, 2, "tracks\\", 3).seat(long_name, 1, SEAT_AI, 1, 1).seats(7).bytes()});
+    c.push_back({"welcome seat name too long", C,
+                 welcome(1, 0, 2, "tracks\\", 3)
+                     .seat(long_name, 1, SEAT_AI, 1, 1)
+                     .seats(7)
+                     .u32(0)
+                     .bytes()});
     auto grid = [](int bad_field, int value) {
         Raw r(MSG_GRID);
         for (int i = 0; i < MAX_RACERS; ++i) {
@@ -479,9 +494,10 @@ TEST(ServerAnnounce, ADatagramOutsideTheRulesIsIgnored) {
         {"port past the game ports", datagram("ab", 3, 1, 63001)},
         {"name of 28 bytes", datagram(std::string(28, 'n'), 3, 1, 50001)},
         {"name not UTF-8", datagram("a\x80", 3, 1, 50001)},
-        {"a byte after the port", longer},
     };
     for (const auto& [what, b] : bad) EXPECT_FALSE(decode<ServerAnnounce>(b)) << what;
+    // A byte after the port is ignored.
+    EXPECT_EQ(decode<ServerAnnounce>(longer), decode<ServerAnnounce>(good));
 }
 
 TEST(NetText, WellFormedUtf8) {
