@@ -20,11 +20,11 @@ def sheet(name: str) -> ModuleType:
     """The sheet module sheets/<name>.py (loaded once, apart from the build's own copy)."""
     if name not in _loaded:
         path = os.path.join(SHEETS, name + ".py")
-        spec = importlib.util.spec_from_file_location(f"reused_sheets.{name}", path)
-        if spec is None or spec.loader is None:
+        found = importlib.util.spec_from_file_location(f"reused_sheets.{name}", path)
+        if found is None or found.loader is None:
             raise ImportError(f"cannot load {path}")
-        mod = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(mod)
+        mod = importlib.util.module_from_spec(found)
+        found.loader.exec_module(mod)
         _loaded[name] = mod
     return _loaded[name]
 

@@ -354,7 +354,7 @@ def digit(c: Canvas, x: float, y: float, text: str) -> None:
 
 
 # Straights at one scale, so a longer one looks longer (each unit beyond the first adds 6 px to
-# a 13 px stub), with the number of units above.
+# a 13 px piece), with the number of units above.
 def straight_icon(units: int):
     def draw(c: Canvas, _: int) -> None:
         length = 64 + 28 * (units - 1)  # world px drawn
